@@ -1,0 +1,126 @@
+#pragma once
+// The one game state: every value the game remembers, under the names the
+// rules use. Plain data; the rules are free functions over it.
+
+#include "core/random.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+constexpr int kMageCount = 128;
+constexpr int kPlayer = 0;  // roster place of the player's mage
+constexpr int kSpellCount = 48;
+constexpr int kAttackSpellCount = 30;
+constexpr int kDefenceSpellCount = 18;
+constexpr int kFirstDefenceSpell = 30;  // catalogue index of defence spell 0
+constexpr int kTalentCount = 8;
+constexpr int kTournamentCount = 30;
+
+struct TSpellInfo {
+    int Cost = 0;
+    std::string Name;
+};
+
+struct TTournamentInfo {
+    std::string Name;
+    int Class = 0;  // 1..4, shown as A..D
+    int Day = 0;
+    int Month = 0;  // 4 = April .. 10 = October
+    int RestDays = 0;
+};
+
+struct TMageRecord {
+    std::string Name;  // UTF-8
+    int Entered = 0;
+    std::array<int, kSpellCount> KnownSpell{};
+    int MaxMP = 0;
+    int MP = 0;
+    int MaxLP = 0;
+    int LP = 0;
+    std::array<int, kTalentCount> Talent{};
+    int TournamentPoints = 0;
+    std::array<int, kTournamentCount> Results{};
+    int RankingTotal = 0;
+    int Level = 0;
+    int Money = 0;
+    int Experience = 0;
+
+    bool operator==(const TMageRecord&) const = default;
+};
+
+enum TScreenId : int {
+    scTitle = 0,
+    scTown = 1,
+    scCalendar = 3,
+    scRanking = 4,
+    scShop = 5,
+    scTournament = 6,
+    scMageInfo = 7,
+    scDuel = 8,
+};
+
+// Talent indices: the attack talents follow the attack groups, the defence
+// talents the defence groups.
+enum TTalent : int {
+    tFire = 0, tWater = 1, tGround = 2, tAir = 3, tAttackOther = 4,
+    tElemental = 5, tLevelBased = 6, tDefenceOther = 7,
+};
+
+struct TGameState {
+    Random Rng;
+
+    std::array<TMageRecord, kMageCount> Roster{};
+    std::array<TSpellInfo, kAttackSpellCount> AttackSpell{};
+    std::array<TSpellInfo, kDefenceSpellCount> DefenceSpell{};
+    std::array<TTournamentInfo, kTournamentCount> Calendar{};
+    std::array<std::string, 11> MonthName{};  // by month number; 4..10 used
+    std::array<int, kTournamentCount> ShopSpell{};
+    std::array<int, kTournamentCount> ShopPrice{};
+    std::array<int, kMageCount> RankingOrder{};
+    bool HardMode = false;
+
+    TScreenId CurrentScreen = scTitle;
+    int CursorState = 0;
+    int RankingPage = 1;
+    int TournamentPage = 1;
+    int InfoPosition = 0;
+    int CurrentTournament = 0;
+    int YearsCompleted = 0;
+    int CareerPoints = 0;
+
+    // The draw of the tournament in progress.
+    std::array<int, kMageCount> DrawSlots{};
+    std::array<int, kMageCount> MatchScores{};
+    int CurrentMatch = -1;
+    int LastMatchIndex = 0;
+    int RoundCounter = 0;
+
+    // The match being played.
+    int FirstMage = 0;
+    int SecondMage = 0;
+    int FirstAttacks = 0;
+    int SecondAttacks = 0;
+    int FirstPoints = 0;
+    int SecondPoints = 0;
+    bool FirstAttacksNext = false;
+    bool MatchDecided = false;
+    bool AttackDopingPending = false;
+    bool DefenceDopingPending = false;
+
+    // Sound: the switch of the menu and the device of the sound playing.
+    bool SoundOn = true;
+    std::uint32_t SoundDevice = 0;
+    bool SkipNextNotify = false;
+
+    // The file the save dialog last confirmed (or the career was loaded from).
+    std::string SaveFileName;
+
+    // The spell of catalogue index i (attack spells 0..29, then defence spells).
+    const TSpellInfo& Spell(int i) const
+    {
+        return i < kFirstDefenceSpell ? AttackSpell[i] : DefenceSpell[i - kFirstDefenceSpell];
+    }
+    TMageRecord& Player() { return Roster[kPlayer]; }
+    const TMageRecord& Player() const { return Roster[kPlayer]; }
+};

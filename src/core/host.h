@@ -1,0 +1,81 @@
+#pragma once
+// Everything the game asks of the world outside it: message boxes and
+// dialogs, timers, the window's caption, cursor and repaint, the audio
+// device, help pages and files. The Qt window and the script mode implement
+// it; tests use small fakes.
+
+#include "core/canvas.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { Warning, Information, Exclamation, Question };
+enum class MsgAnswer { Ok, Yes, No };
+
+// What the new-game dialog returns when it is confirmed: the name field's
+// text as typed (the game cuts and cleans it) and the difficulty chosen.
+struct NewGameChoice {
+    std::string Name;
+    bool Hard = false;
+};
+
+enum class AmbientTimer { Town /* fiep */, Shop /* lad */ };
+enum class HelpBook { Game, Spellbook };
+enum class WriteResult { Written, CannotOpen, WriteFailed };
+
+// The fifteen texts of the highscore dialog: Name1..5, Years1..5, Points1..5.
+using HighscoreTexts = std::array<std::string, 15>;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A modal message box; the answer is Ok for an OK box, Yes or No for a
+    // question.
+    virtual MsgAnswer ShowMessage(std::string_view text, std::string_view caption, MsgButtons buttons,
+                                  MsgIcon icon) = 0;
+
+    // The window.
+    virtual void Repaint() = 0;  // the whole screen is painted again soon
+    virtual void SetCaption(std::string_view caption) = 0;
+    virtual void SetCursor(int cursorIndex) = 0;
+    virtual void SetSoundMenuChecked(bool soundOn) = 0;  // "&On" checked when true, "O&ff" when false
+    virtual void RequestClose() = 0;                     // like the window's close box
+    // Drawing outside a paint (effect frames, the shop's money line) goes
+    // here, onto what the window shows.
+    virtual Canvas& WindowCanvas() = 0;
+
+    // One-shot timers by id: starting an id that is pending restarts it.
+    virtual void StartTimer(int id, int milliseconds) = 0;
+    virtual void KillTimer(int id) = 0;
+    // The ambient timers repeat; setting the interval restarts the count.
+    virtual void SetAmbientInterval(AmbientTimer timer, int milliseconds) = 0;
+
+    // The audio device: open a wave file by its bare name (0 when it cannot
+    // be opened), play it with a notice at its end (the host then calls the
+    // game's MciNotify), stop it, close it.
+    virtual std::uint32_t OpenWave(std::string_view fileName) = 0;
+    virtual void PlayWave(std::uint32_t device) = 0;
+    virtual void StopWave(std::uint32_t device) = 0;
+    virtual void CloseWave(std::uint32_t device) = 0;
+
+    // Dialogs.
+    virtual std::optional<NewGameChoice> RunNewGameDialog() = 0;  // empty when cancelled
+    virtual std::optional<std::string> AskOpenFileName() = 0;
+    virtual std::optional<std::string> AskSaveFileName() = 0;
+    virtual void ShowHighscoreDialog(const HighscoreTexts& texts) = 0;
+    virtual void ShowAbout() = 0;
+    virtual void OpenHelp(HelpBook book) = 0;
+    virtual void QuitHelp() = 0;
+
+    // Files. Savegames are read and written whole; a write replaces the old
+    // file only when everything was written.
+    virtual std::optional<std::string> ReadTextFile(const std::string& path) = 0;
+    virtual WriteResult WriteTextFile(const std::string& path, std::string_view contents) = 0;
+    // The settings file (zandrel.ini in the user's configuration folder).
+    virtual std::string SettingsFilePath() = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The frames of the duel's animations: every one-shot timer id with its delay
+// from the click, the picture it draws and where, and the grass wipe that some
+// frames end with.
+
+#include "core/game_state.h"
+#include "core/host.h"
+
+struct TEffectFrame {
+    int TimerId;
+    int DelayMs;
+    int Bitmap;
+    int Left, Top;
+    bool Wipe;  // then FillBox in grass over WipeLeft, WipeTop, WipeRight, WipeBottom
+    int WipeLeft, WipeTop, WipeRight, WipeBottom;
+};
+
+constexpr int kRepaintTimer = 299;  // 2200 ms after the click: repaint the whole window
+constexpr int kRepaintDelayMs = 2200;
+
+// The frame of a timer id, or nullptr for 299 and unknown ids.
+const TEffectFrame* FindEffectFrame(int timerId);
+// The casting and success/failure marks of a turn (ids 300..302, 350..352).
+const TEffectFrame& TurnFrame(int timerId);
+// Starts the timers of an elemental spell (0..23) that hit, for the side that cast it.
+void StartSpellEffectTimers(Host& host, int attackSpell, bool castByFirstMage);
+
+// The handler of the duel's one-shot timers: draws the frame of the id (or,
+// for 299, asks for a repaint) and kills the timer. Unknown ids are ignored.
+void EffectFrameTimer(TGameState& g, Host& host, int timerId);

@@ -1,0 +1,7 @@
+#pragma once
+#include "core/game_state.h"
+#include "core/host.h"
+
+// The town's "Next": finish or leave the tournament, close it, open the next.
+void NextTournament(TGameState& g, Host& host);
+void CloseTournament(TGameState& g, Host& host);

@@ -1,0 +1,12 @@
+#pragma once
+// The calendar screen: the season's fixed page.
+
+#include "core/canvas.h"
+#include "core/game_state.h"
+#include "core/host.h"
+
+void PaintCalendarScreen(const TGameState& g, Canvas& canvas);
+// A left click at (x, y): the screen's regions, tested in their order.
+void ClickCalendarScreen(TGameState& g, Host& host, int x, int y);
+// The cursor index for the pointer at (x, y): 0 over no region.
+int CalendarScreenCursor(const TGameState& g, int x, int y);

@@ -1,0 +1,22 @@
+#pragma once
+// Tournament entry, the draw and its rounds, and the computer mages' purchases.
+
+#include "core/game_state.h"
+#include "core/host.h"
+
+#include <string>
+
+enum class MatchStart { RoundAdvanced, ComputerMatchPlayed, PlayerMatchStarted };
+
+void EnterTournament(TGameState& g, Host& host);
+MatchStart StartNextMatch(TGameState& g, Host& host);
+void AdvanceRound(TGameState& g);
+bool TournamentComplete(const TGameState& g);
+void BuyOfferedSpells(TGameState& g);
+// "%s, 1st Round" ... "%s, Final" for the current tournament and round.
+std::string RoundTitle(const TGameState& g);
+// The player's next opponent in the current round, 0 when there is none.
+int NextOpponent(const TGameState& g);
+// Field size and RoundCounter at entry by class 1..4.
+int FieldSize(int tournamentClass);
+int EntryRoundCounter(int tournamentClass);

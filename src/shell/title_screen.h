@@ -1,0 +1,12 @@
+#pragma once
+// The title screen: the picture, "New Game" and "Open Game".
+
+#include "core/canvas.h"
+#include "core/game_state.h"
+#include "core/host.h"
+
+void PaintTitleScreen(const TGameState& g, Canvas& canvas);
+// A left click at (x, y): the screen's regions, tested in their order.
+void ClickTitleScreen(TGameState& g, Host& host, int x, int y);
+// The cursor index for the pointer at (x, y): 0 over no region.
+int TitleScreenCursor(const TGameState& g, int x, int y);

@@ -1,0 +1,12 @@
+#pragma once
+// The town screen: the date and name of the current tournament and its six buttons.
+
+#include "core/canvas.h"
+#include "core/game_state.h"
+#include "core/host.h"
+
+void PaintTownScreen(const TGameState& g, Canvas& canvas);
+// A left click at (x, y): the screen's regions, tested in their order.
+void ClickTownScreen(TGameState& g, Host& host, int x, int y);
+// The cursor index for the pointer at (x, y): 0 over no region.
+int TownScreenCursor(const TGameState& g, int x, int y);

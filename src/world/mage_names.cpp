@@ -1,0 +1,38 @@
+#include "world/mage_names.h"
+
+// Invented names of the 128 mages of a new roster, in roster order. The first
+// is seen only when the player leaves the name field empty.
+const char* const kMageNames[kMageCount] = {
+    "Alwin Ashgrove", "Brida Mistlebury", "Corvin Larkspur", "Della Yewbarrow",
+    "Eldric Willowbrook", "Fenna Jadeford", "Garrick Ironside", "Hilde Hollowell",
+    "Ivo Tallowmere", "Jorun Saltmarsh", "Kestrel Fernhollow", "Linnea Elderbrook",
+    "Marek Dunmoor", "Nessa Primrose", "Orrin Oakhaven", "Petra Bellweather",
+    "Quill Amberlane", "Rosalind Marblegate", "Soren Lanternfield", "Talia Kettleby",
+    "Ulmo Wyndham", "Vesna Vexley", "Wendel Ivybridge", "Yara Hazelrigg",
+    "Zoltan Glimmerstone", "Ambra Stormholt", "Bertram Rookwood", "Cyra Eastergate",
+    "Dorian Dewhurst", "Elsbeth Cinderfell", "Falko Owlcombe", "Greta Nettlefold",
+    "Hadrian Alderwick", "Isolde Zephyrine", "Jasper Lindenhall", "Katrin Kindlewood",
+    "Leopold Juniperhill", "Mirela Vintnerby", "Nikolas Underhay", "Ottilie Heathcote",
+    "Perrin Greywater", "Quenby Fallowmere", "Rainer Ravenscar", "Selma Quartzby",
+    "Tobias Driftwood", "Undine Coldharbour", "Valerian Brambleby", "Wilma Nightingale",
+    "Xaver Mossbank", "Ysolde Zinnwald", "Zeno Yarrowdale", "Adela Kilnworth",
+    "Bastian Jessamine", "Clementa Inkwater", "Dietmar Umberfield", "Eira Thistlewick",
+    "Florian Goldwick", "Gisela Foxglove", "Hamon Emberly", "Ilsa Quickwater",
+    "Jodok Pebbleworth", "Kunigunde Copperfield", "Lothar Blackthorn", "Maude Ashgrove",
+    "Alwin Ravenscar", "Brida Quartzby", "Corvin Driftwood", "Della Coldharbour",
+    "Eldric Brambleby", "Fenna Nightingale", "Garrick Mossbank", "Hilde Zinnwald",
+    "Ivo Yarrowdale", "Jorun Kilnworth", "Kestrel Jessamine", "Linnea Inkwater",
+    "Marek Umberfield", "Nessa Thistlewick", "Orrin Goldwick", "Petra Foxglove",
+    "Quill Emberly", "Rosalind Quickwater", "Soren Pebbleworth", "Talia Copperfield",
+    "Ulmo Blackthorn", "Vesna Ashgrove", "Wendel Mistlebury", "Yara Larkspur",
+    "Zoltan Yewbarrow", "Ambra Willowbrook", "Bertram Jadeford", "Cyra Ironside",
+    "Dorian Hollowell", "Elsbeth Tallowmere", "Falko Saltmarsh", "Greta Fernhollow",
+    "Hadrian Elderbrook", "Isolde Dunmoor", "Jasper Primrose", "Katrin Oakhaven",
+    "Leopold Bellweather", "Mirela Amberlane", "Nikolas Marblegate", "Ottilie Lanternfield",
+    "Perrin Kettleby", "Quenby Wyndham", "Rainer Vexley", "Selma Ivybridge",
+    "Tobias Hazelrigg", "Undine Glimmerstone", "Valerian Stormholt", "Wilma Rookwood",
+    "Xaver Eastergate", "Ysolde Dewhurst", "Zeno Cinderfell", "Adela Owlcombe",
+    "Bastian Nettlefold", "Clementa Alderwick", "Dietmar Zephyrine", "Eira Lindenhall",
+    "Florian Kindlewood", "Gisela Juniperhill", "Hamon Vintnerby", "Ilsa Underhay",
+    "Jodok Heathcote", "Kunigunde Greywater", "Lothar Fallowmere", "Maude Ravenscar",
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/game_state.h"
+#include "core/host.h"
+
+#include <string>
+
+// "Zandrel Championships - %s, 1st year" and so on, for YearsCompleted.
+std::string CareerCaption(const TGameState& g);
+// The name field's text as the game takes it: every white-space character
+// becomes a blank, then the text is cut to 59 characters (code points).
+std::string TakeTypedName(const std::string& typed);
+// New1Click after the dialog: everything from "HardMode =" to the repaint.
+void StartNewGame(TGameState& g, Host& host, const NewGameChoice& choice);
+
+// The "&New" command and the title screen's "New Game": the dialog, then a
+// new career unless it was cancelled.
+void New1Click(TGameState& g, Host& host);

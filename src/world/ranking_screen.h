@@ -1,0 +1,12 @@
+#pragma once
+// The ranking screen: 128 mages on four pages, the player in red.
+
+#include "core/canvas.h"
+#include "core/game_state.h"
+#include "core/host.h"
+
+void PaintRankingScreen(const TGameState& g, Canvas& canvas);
+// A left click at (x, y): the screen's regions, tested in their order.
+void ClickRankingScreen(TGameState& g, Host& host, int x, int y);
+// The cursor index for the pointer at (x, y): 0 over no region.
+int RankingScreenCursor(const TGameState& g, int x, int y);

@@ -1,0 +1,86 @@
+#include "support/script_runner.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string Quote(const std::string& s)
+{
+    std::string quoted = "'";
+    for (char c : s) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+}  // namespace
+
+std::vector<std::string> ScriptRun::LogLines() const
+{
+    std::vector<std::string> lines;
+    std::istringstream in(Log);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TempDir::TempDir()
+{
+    std::random_device rd;
+    for (;;) {
+        path_ = std::filesystem::temp_directory_path() / ("zandrel-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(path_))
+            break;
+    }
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir)
+{
+    const char* binary = std::getenv("ZANDREL_BINARY");
+    ScriptRun run;
+    if (!binary) {
+        run.Errors = "ZANDREL_BINARY is not set";
+        return run;
+    }
+    const auto scriptPath = workDir.Path() / "run.script";
+    const auto outPath = workDir.Path() / "run.out";
+    const auto errPath = workDir.Path() / "run.err";
+    std::ofstream(scriptPath, std::ios::binary) << script;
+
+    const std::string command = "cd " + Quote(workDir.Path().string()) + " && XDG_CONFIG_HOME=" +
+                                Quote(configDir.Path().string()) + " QT_QPA_PLATFORM=offscreen " + Quote(binary) +
+                                " --script " + Quote(scriptPath.string()) + " --seed " + std::to_string(seed) +
+                                " >" + Quote(outPath.string()) + " 2>" + Quote(errPath.string()) + " </dev/null";
+    const int status = std::system(command.c_str());
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Log = ReadAll(outPath);
+    run.Errors = ReadAll(errPath);
+    return run;
+}
+
+ScriptRun RunScript(const std::string& script, unsigned seed)
+{
+    TempDir config, work;
+    return RunScript(script, seed, config, work);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Runs the built game in its script mode, for end-to-end tests.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ScriptRun {
+    int ExitCode = -1;
+    std::string Log;     // standard output
+    std::string Errors;  // standard error
+    std::vector<std::string> LogLines() const;
+};
+
+// A fresh temporary folder, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Runs `zandrel --script <file> --seed <seed>` with the script's text, in
+// workDir, with XDG_CONFIG_HOME pointed at configDir. The program is the one
+// named by the environment variable ZANDREL_BINARY (set by the test build).
+ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir);
+// The same with fresh folders of its own.
+ScriptRun RunScript(const std::string& script, unsigned seed = 1);
