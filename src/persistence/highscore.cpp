@@ -1,0 +1,115 @@
+#include "persistence/highscore.h"
+
+#include "persistence/settings_file.h"
+#include "world/utf8_text.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kSection = "High";
+constexpr int kEntries = 5;
+// The highscore table follows a career through its first five seasons only.
+constexpr int kHighscoreYears = 5;
+// The longest texts the table takes from the file, in characters.
+constexpr std::size_t kNameLength = 99;
+constexpr std::size_t kYearsLength = 4;
+constexpr std::size_t kPointsLength = 9;
+
+struct TEntry {
+    std::string Name;
+    long Years = 0;
+    long Points = 0;
+};
+
+std::string Key(const char* stem, int entry) { return stem + std::to_string(entry); }
+
+// A key's text as the table reads it: empty when missing, cut to its length.
+std::string ReadText(const TSettingsFile& file, const std::string& key, std::size_t length)
+{
+    return CutToCharacters(file.Value(kSection, key).value_or(""), length);
+}
+
+// A signed decimal number after optional leading blanks; the digits end at
+// the first other character, and a text without digits counts as 0 (so a
+// hand-edited "lots" is 0, "12 points" is 12).
+long NumberIn(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10 + (text[i] - '0');  // at most 9 characters: no overflow
+    return negative ? -value : value;
+}
+
+HighscoreTexts ReadTexts(const TSettingsFile& file)
+{
+    HighscoreTexts texts;
+    for (int i = 1; i <= kEntries; ++i) {
+        texts[i - 1] = ReadText(file, Key("Name", i), kNameLength);
+        texts[i + 4] = ReadText(file, Key("Years", i), kYearsLength);
+        texts[i + 9] = ReadText(file, Key("Points", i), kPointsLength);
+    }
+    return texts;
+}
+
+}  // namespace
+
+void UpdateHighscore(TGameState& g, Host& host)
+{
+    if (g.YearsCompleted >= kHighscoreYears)
+        return;
+
+    TSettingsFile file = ReadSettingsFile(host);
+    const HighscoreTexts texts = ReadTexts(file);
+    std::array<TEntry, kEntries> table;
+    for (int i = 0; i < kEntries; ++i)
+        table[i] = {texts[i], NumberIn(texts[i + 5]), NumberIn(texts[i + 10])};
+
+    const long points = g.CareerPoints;
+    const long season = g.YearsCompleted + 1;
+    if (table[kEntries - 1].Points > points)
+        return;  // not good enough for the table: the file stays as it is
+
+    // The table keeps names of at most 99 characters; a longer name is
+    // entered and recognised by its first 99.
+    const std::string name = CutToCharacters(g.Player().Name, kNameLength);
+    bool found = false;
+    for (TEntry& entry : table) {
+        if (entry.Name != name)
+            continue;
+        found = true;
+        if (entry.Points < points)
+            entry = {name, season, points};
+    }
+    if (!found)
+        table[kEntries - 1] = {name, season, points};
+
+    // Four passes of neighbour exchanges: equal points keep their order.
+    for (int pass = 0; pass < kEntries - 1; ++pass)
+        for (int i = 0; i < kEntries - 1; ++i)
+            if (table[i].Points < table[i + 1].Points)
+                std::swap(table[i], table[i + 1]);
+
+    for (int i = 1; i <= kEntries; ++i) {
+        const TEntry& entry = table[i - 1];
+        file.SetValue(kSection, Key("Name", i), entry.Name);
+        file.SetValue(kSection, Key("Years", i), std::to_string(entry.Years));
+        file.SetValue(kSection, Key("Points", i), std::to_string(entry.Points));
+    }
+    // A failed write leaves the table as it was; the game goes on.
+    WriteSettingsFile(host, file);
+}
+
+void Highscore1Click(TGameState&, Host& host)
+{
+    // The dialog shows the file's texts as they are, numbers or not.
+    host.ShowHighscoreDialog(ReadTexts(ReadSettingsFile(host)));
+}

@@ -1,0 +1,243 @@
+#include "season/tournament.h"
+
+#include "duel/auto_match.h"
+#include "duel/duel_turn.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+// What a tournament's class sets: the size of its field and the RoundCounter
+// of its first round (the final is RoundCounter 2).
+struct TClassRule {
+    int FieldSize;
+    int EntryRoundCounter;
+    // A computer mage enters when both its MP and its LP stand at least at
+    // this many tenths of their maxima (0: every computer mage enters).
+    int FitnessTenths;
+    bool PlayerAsked;  // the player may decline
+};
+
+constexpr TClassRule kClassRules[] = {
+    /* A */ {128, 8, 0, false},
+    /* B */ {128, 8, 0, false},
+    /* C */ {64, 7, 5, true},
+    /* D */ {32, 6, 8, true},
+};
+
+constexpr const TClassRule& ClassRule(int tournamentClass)
+{
+    // The calendar holds classes 1..4 only; anything else is read as the
+    // nearest class rather than outside the table.
+    return kClassRules[std::clamp(tournamentClass, 1, 4) - 1];
+}
+
+// Round titles by RoundCounter (2 = the final) and class A/B, C, D; an empty
+// entry is a round the class does not have.
+constexpr const char* kRoundTitles[9][3] = {
+    /* 0 */ {"", "", ""},
+    /* 1 */ {"", "", ""},
+    /* 2 */ {"%s, Final", "%s, Final", "%s, Final"},
+    /* 3 */ {"%s, Semifinals", "%s, Semifinals", "%s, Semifinals"},
+    /* 4 */ {"%s, Quarterfinals", "%s, Quarterfinals", "%s, Quarterfinals"},
+    /* 5 */ {"%s, 4th Round", "%s, 3rd Round", "%s, 2nd Round"},
+    /* 6 */ {"%s, 3rd Round", "%s, 2nd Round", "%s, 1st Round"},
+    /* 7 */ {"%s, 2nd Round", "%s, 1st Round", ""},
+    /* 8 */ {"%s, 1st Round", "", ""},
+};
+
+constexpr int RoundTitleColumn(int tournamentClass)
+{
+    return std::max(std::clamp(tournamentClass, 1, 4) - 2, 0);  // A and B share a column
+}
+
+const TTournamentInfo& CurrentInfo(const TGameState& g) { return g.Calendar[g.CurrentTournament]; }
+
+// The text with its one "%s" replaced by value.
+std::string FillIn(const char* text, const std::string& value)
+{
+    std::string result(text);
+    const auto at = result.find("%s");
+    if (at != std::string::npos)
+        result.replace(at, 2, value);
+    return result;
+}
+
+bool FitFor(const TMageRecord& mage, int tenths)
+{
+    if (tenths == 0)
+        return true;
+    // In 64 bits: a loaded game may hold values up to a thousand million.
+    const auto mp = static_cast<std::int64_t>(mage.MP);
+    const auto lp = static_cast<std::int64_t>(mage.LP);
+    return 10 * mp >= static_cast<std::int64_t>(tenths) * mage.MaxMP &&
+           10 * lp >= static_cast<std::int64_t>(tenths) * mage.MaxLP;
+}
+
+// The player's mage always stands first in its pair, so that its match is
+// always played from the first mage's side of the duel.
+void PutPlayerFirst(TGameState& g, int matchCount)
+{
+    for (int k = 0; k < matchCount; ++k)
+        if (g.DrawSlots[2 * k + 1] == kPlayer)
+            std::swap(g.DrawSlots[2 * k], g.DrawSlots[2 * k + 1]);
+}
+
+int Regain(int value, int amount, int maximum) { return std::min(value + amount, maximum); }
+
+}  // namespace
+
+int FieldSize(int tournamentClass) { return ClassRule(tournamentClass).FieldSize; }
+
+int EntryRoundCounter(int tournamentClass) { return ClassRule(tournamentClass).EntryRoundCounter; }
+
+void EnterTournament(TGameState& g, Host& host)
+{
+    const TTournamentInfo& info = CurrentInfo(g);
+    const TClassRule& rule = ClassRule(info.Class);
+
+    // 1. The player's decision: asked only where the class lets it choose.
+    TMageRecord& player = g.Player();
+    if (rule.PlayerAsked) {
+        const std::string question = FillIn("Do you want to take part at %s ?", info.Name);
+        player.Entered =
+            host.ShowMessage(question, "", MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes ? 1 : 0;
+    } else {
+        player.Entered = 1;
+    }
+
+    // 2. A new tournament: nobody has points in it yet.
+    for (TMageRecord& mage : g.Roster)
+        mage.TournamentPoints = 0;
+
+    // 3. The computer mages enter by their fitness after the rest days.
+    for (int m = 1; m < kMageCount; ++m)
+        g.Roster[m].Entered = FitFor(g.Roster[m], rule.FitnessTenths) ? 1 : 0;
+
+    // 4. Field size and first round.
+    const int fieldSize = rule.FieldSize;
+    g.RoundCounter = rule.EntryRoundCounter;
+
+    // 5. A field too small is filled from mage 126 downwards whatever their
+    //    state; mage 127 and the player's mage are never added this way.
+    int entered = static_cast<int>(std::count_if(g.Roster.begin(), g.Roster.end(),
+                                                 [](const TMageRecord& mage) { return mage.Entered == 1; }));
+    for (int m = kMageCount - 2; m > kPlayer && entered < fieldSize; --m) {
+        if (g.Roster[m].Entered == 0) {
+            g.Roster[m].Entered = 1;
+            ++entered;
+        }
+    }
+
+    // 6.-7. The field is taken from the ranking: the best-ranked entrants
+    //       fill it, the lowest-ranked ones beyond its size stay out.
+    g.LastMatchIndex = fieldSize / 2 - 1;
+    int filled = 0;
+    for (int p = 0; p < kMageCount && filled < fieldSize; ++p) {
+        const int mage = g.RankingOrder[p];
+        if (g.Roster[mage].Entered == 1)
+            g.DrawSlots[filled++] = mage;
+    }
+
+    // 8. The places are random: no seeds, no byes.
+    for (int i = 0; i < 1001; ++i) {
+        const int r1 = g.Rng.Draw();
+        const int r2 = g.Rng.Draw();
+        std::swap(g.DrawSlots[r1 % fieldSize], g.DrawSlots[r2 % fieldSize]);
+    }
+
+    // 9.
+    PutPlayerFirst(g, fieldSize / 2);
+
+    // 10. Said Yes (or had no choice) but ranked too low for the field.
+    if (player.Entered == 1) {
+        const auto end = g.DrawSlots.begin() + fieldSize;
+        if (std::find(g.DrawSlots.begin(), end, kPlayer) == end)
+            host.ShowMessage("Sorry, you are not qualified.", "", MsgButtons::Ok, MsgIcon::Warning);
+    }
+}
+
+MatchStart StartNextMatch(TGameState& g, Host& host)
+{
+    if (g.CurrentMatch == g.LastMatchIndex) {
+        AdvanceRound(g);
+        return MatchStart::RoundAdvanced;
+    }
+    ++g.CurrentMatch;
+    SetUpMatch(g, g.DrawSlots[2 * g.CurrentMatch], g.DrawSlots[2 * g.CurrentMatch + 1]);
+    if (g.FirstMage == kPlayer)
+        return MatchStart::PlayerMatchStarted;  // played on the duel screen
+    AutoPlayMatch(g, host);
+    return MatchStart::ComputerMatchPlayed;
+}
+
+void AdvanceRound(TGameState& g)
+{
+    // The final has no next round; nothing asks for one, and should anything
+    // do so the decided final is left as it stands.
+    if (g.RoundCounter <= 2)
+        return;
+
+    // 1. The winners move to the front of the draw; in ascending order the
+    //    compaction never overwrites a pair not yet read.
+    for (int k = 0; k <= g.LastMatchIndex; ++k) {
+        const bool firstWon = g.MatchScores[2 * k] > g.MatchScores[2 * k + 1];
+        g.DrawSlots[k] = firstWon ? g.DrawSlots[2 * k] : g.DrawSlots[2 * k + 1];
+    }
+    // 2.-3.
+    g.LastMatchIndex = (g.LastMatchIndex + 1) / 2 - 1;
+    const int matchCount = g.LastMatchIndex + 1;
+    PutPlayerFirst(g, matchCount);
+
+    // 4. The computer mages left in the draw recover between rounds; the
+    //    player recovers only through the shop's potions.
+    for (int slot = 0; slot < 2 * matchCount; ++slot) {
+        const int m = g.DrawSlots[slot];
+        if (m == kPlayer)
+            continue;
+        TMageRecord& mage = g.Roster[m];
+        mage.LP = Regain(mage.LP, 20, mage.MaxLP);
+        mage.MP = Regain(mage.MP, 20, mage.MaxMP);
+    }
+
+    // 5.
+    g.CurrentMatch = -1;
+    --g.RoundCounter;
+    g.TournamentPage = 1;
+}
+
+bool TournamentComplete(const TGameState& g) { return g.RoundCounter == 2 && g.CurrentMatch != -1; }
+
+void BuyOfferedSpells(TGameState& g)
+{
+    const int spell = g.ShopSpell[g.CurrentTournament];
+    const int price = g.ShopPrice[g.CurrentTournament];
+    for (int m = 1; m < kMageCount; ++m) {
+        TMageRecord& mage = g.Roster[m];
+        if (mage.KnownSpell[spell] == 0 && mage.Money >= price) {
+            mage.Money -= price;
+            mage.KnownSpell[spell] = 1;
+        }
+    }
+}
+
+std::string RoundTitle(const TGameState& g)
+{
+    const TTournamentInfo& info = CurrentInfo(g);
+    if (g.RoundCounter < 0 || g.RoundCounter > 8)
+        return {};
+    return FillIn(kRoundTitles[g.RoundCounter][RoundTitleColumn(info.Class)], info.Name);
+}
+
+int NextOpponent(const TGameState& g)
+{
+    int opponent = 0;
+    if (TournamentComplete(g))
+        return opponent;
+    for (int k = 0; k <= g.LastMatchIndex; ++k)
+        if (g.DrawSlots[2 * k] == kPlayer && k > g.CurrentMatch)
+            opponent = g.DrawSlots[2 * k + 1];
+    return opponent;
+}

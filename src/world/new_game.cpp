@@ -1,0 +1,91 @@
+#include "world/new_game.h"
+
+#include "season/tournament.h"
+#include "world/ranking.h"
+#include "world/roster.h"
+#include "world/shop_offers.h"
+#include "world/spell_catalogue.h"
+#include "world/utf8_text.h"
+
+namespace {
+
+// The longest name the new-game dialog gives the player's mage, in characters.
+constexpr std::size_t kMaxTypedName = 59;
+
+// "1st", "2nd", "3rd", then "4th", "5th", ... "21th" and so on: every year
+// after the third takes "th".
+std::string YearOrdinal(int year)
+{
+    switch (year) {
+    case 1: return "1st";
+    case 2: return "2nd";
+    case 3: return "3rd";
+    default: return std::to_string(year) + "th";
+    }
+}
+
+}  // namespace
+
+std::string CareerCaption(const TGameState& g)
+{
+    return "Zandrel Championships - " + g.Player().Name + ", " + YearOrdinal(g.YearsCompleted + 1) + " year";
+}
+
+std::string TakeTypedName(const std::string& typed)
+{
+    // A tab or line break pasted into the field would split the name in a
+    // savegame and show as nothing on the screens: it becomes a blank.
+    std::u32string name = DecodeUtf8(typed);
+    for (char32_t& c : name)
+        if (IsUnicodeWhiteSpace(c))
+            c = U' ';
+    if (name.size() > kMaxTypedName)
+        name.resize(kMaxTypedName);
+    return EncodeUtf8(name);
+}
+
+void StartNewGame(TGameState& g, Host& host, const NewGameChoice& choice)
+{
+    // The difficulty shapes the roster, so it is set before the roster is made.
+    g.HardMode = choice.Hard;
+
+    g.CurrentScreen = scTown;
+    g.CursorState = 0;  // the next pointer movement sets the cursor again
+    g.TournamentPage = 1;
+    g.RankingPage = 1;
+    g.InfoPosition = 0;
+    g.CurrentMatch = -1;
+    g.CurrentTournament = 0;
+    g.YearsCompleted = 0;
+    g.CareerPoints = 0;
+    // A new career has no file yet: its first Save asks for a name rather
+    // than writing over the file of the career before it.
+    g.SaveFileName.clear();
+
+    GenerateRoster(g);
+    // An empty field keeps the name list's first name for the player's mage.
+    const std::string name = TakeTypedName(choice.Name);
+    if (!name.empty())
+        g.Player().Name = name;
+
+    InitSpellCatalogue(g);
+    DrawShopOffers(g);
+    UpdateRanking(g);
+    // The season opens with a class A tournament: the player is entered
+    // without a question.
+    EnterTournament(g, host);
+    BuyOfferedSpells(g);
+
+    host.SetCaption(CareerCaption(g));
+    host.Repaint();
+}
+
+void New1Click(TGameState& g, Host& host)
+{
+    // The dialog itself shows "Standard" each time it opens and keeps the
+    // last typed name; a cancelled dialog changes nothing of the game.
+    const std::optional<NewGameChoice> choice = host.RunNewGameDialog();
+    if (!choice)
+        return;
+    StartNewGame(g, host, *choice);
+}
