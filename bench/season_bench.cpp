@@ -8,60 +8,23 @@
 #include "world/calendar.h"
 #include "world/new_game.h"
 
+#include "quiet_host.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
 
-// A host that answers like a player who declines and leaves, and forgets
-// everything else it is asked to show.
-class QuietHost : public Host {
+// A player who declines where asked and leaves every tournament it is out of.
+class DecliningHost : public QuietHost {
 public:
-    MsgAnswer ShowMessage(std::string_view text, std::string_view, MsgButtons buttons, MsgIcon) override
+    MsgAnswer ShowMessage(std::string_view text, std::string_view caption, MsgButtons buttons, MsgIcon icon) override
     {
-        if (buttons == MsgButtons::Ok)
-            return MsgAnswer::Ok;
-        return text == "Do you want to leave this tournament ?" ? MsgAnswer::Yes : MsgAnswer::No;
+        if (text == "Do you want to leave this tournament ?")
+            return MsgAnswer::Yes;
+        return QuietHost::ShowMessage(text, caption, buttons, icon);
     }
-    void Repaint() override {}
-    void SetCaption(std::string_view) override {}
-    void SetCursor(int) override {}
-    void SetSoundMenuChecked(bool) override {}
-    void RequestClose() override {}
-    Canvas& WindowCanvas() override { return canvas_; }
-    void StartTimer(int, int) override {}
-    void KillTimer(int) override {}
-    void SetAmbientInterval(AmbientTimer, int) override {}
-    std::uint32_t OpenWave(std::string_view) override { return 0; }
-    void PlayWave(std::uint32_t) override {}
-    void StopWave(std::uint32_t) override {}
-    void CloseWave(std::uint32_t) override {}
-    std::optional<NewGameChoice> RunNewGameDialog() override { return std::nullopt; }
-    std::optional<std::string> AskOpenFileName() override { return std::nullopt; }
-    std::optional<std::string> AskSaveFileName() override { return std::nullopt; }
-    void ShowHighscoreDialog(const HighscoreTexts&) override {}
-    void ShowAbout() override {}
-    void OpenHelp(HelpBook) override {}
-    void QuitHelp() override {}
-    // No settings file: the highscore table reads empty and its write is
-    // dropped, as on a machine without a configuration folder.
-    std::optional<std::string> ReadTextFile(const std::string&) override { return std::nullopt; }
-    WriteResult WriteTextFile(const std::string&, std::string_view) override { return WriteResult::CannotOpen; }
-    std::string SettingsFilePath() override { return "zandrel.ini"; }
-
-private:
-    class NoCanvas : public Canvas {
-    public:
-        void SetBrushColor(Rgb) override {}
-        void FillRect(int, int, int, int) override {}
-        void SetFontHeight(int) override {}
-        void SetFontColor(Rgb) override {}
-        void TextOut(int, int, std::string_view) override {}
-        int TextWidth(std::string_view) override { return 0; }
-        void DrawBitmap(int, int, int) override {}
-        void CopyBitmapRect(int, int, int, int, int, int, int, int, int) override {}
-    } canvas_;
 };
 
 void PlaySeason(TGameState& g, Host& host)
@@ -77,7 +40,7 @@ void PlaySeason(TGameState& g, Host& host)
 
 void BM_WholeSeason(benchmark::State& state)
 {
-    QuietHost host;
+    DecliningHost host;
     auto start = std::make_unique<TGameState>();
     start->Rng.Seed(12345);
     InitMonthNames(*start);
