@@ -55,14 +55,19 @@ TempDir::~TempDir()
     std::filesystem::remove_all(path_, ignored);
 }
 
+std::string ZandrelBinary()
+{
+    if (const char* named = std::getenv("ZANDREL_BINARY"))
+        return named;
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? "zandrel" : (self.parent_path() / "zandrel").string();
+}
+
 ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir)
 {
-    const char* binary = std::getenv("ZANDREL_BINARY");
+    const std::string binary = ZandrelBinary();
     ScriptRun run;
-    if (!binary) {
-        run.Errors = "ZANDREL_BINARY is not set";
-        return run;
-    }
     const auto scriptPath = workDir.Path() / "run.script";
     const auto outPath = workDir.Path() / "run.out";
     const auto errPath = workDir.Path() / "run.err";

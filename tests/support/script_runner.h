@@ -26,9 +26,12 @@ private:
     std::filesystem::path path_;
 };
 
+// The built program: the one named by ZANDREL_BINARY, else the zandrel beside
+// the test's own executable (the build puts both in bin/).
+std::string ZandrelBinary();
+
 // Runs `zandrel --script <file> --seed <seed>` with the script's text, in
-// workDir, with XDG_CONFIG_HOME pointed at configDir. The program is the one
-// named by the environment variable ZANDREL_BINARY (set by the test build).
+// workDir, with XDG_CONFIG_HOME pointed at configDir.
 ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir);
 // The same with fresh folders of its own.
 ScriptRun RunScript(const std::string& script, unsigned seed = 1);

@@ -1,0 +1,36 @@
+// The game's entry: the window, or the script mode with --script.
+
+#include "platform/qt/command_line.h"
+#include "platform/qt/main_window.h"
+#include "platform/script/script_mode.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <ctime>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    std::string message;
+    const auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), message);
+    if (!line) {
+        std::cerr << "zandrel: " << message << '\n' << kUsage;
+        return 2;
+    }
+    // Without a seed the clock gives one, so every career differs.
+    const std::uint32_t seed = line->Seed ? *line->Seed : static_cast<std::uint32_t>(std::time(nullptr));
+
+    if (line->ScriptPath) {
+        // No window and no display needed: the screen is painted offscreen.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return RunScriptMode(*line->ScriptPath, seed, std::cout, std::cerr);
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zandrel"));
+    MainWindow window(seed);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,35 @@
+#include "platform/qt/data_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QString DataDirectory()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zandrel"));
+}
+
+QString SoundFilePath(const QString& fileName, const QString& dataDirectory)
+{
+    // The game names its sounds without a folder; anything else is not one
+    // of its sounds.
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String("..") ||
+        fileName == QLatin1String("."))
+        return {};
+    return dataDirectory + QStringLiteral("/sounds/") + fileName;
+}
+
+QString HelpPagePath(HelpBook book)
+{
+    const char* page = book == HelpBook::Game ? "game.html" : "spellbook.html";
+    return DataDirectory() + QStringLiteral("/help/") + QLatin1String(page);
+}
+
+QString SettingsFilePathForUser()
+{
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/.config");
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/zandrel.ini");
+}

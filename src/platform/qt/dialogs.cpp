@@ -1,0 +1,159 @@
+#include "platform/qt/dialogs.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+// A dialog with a title bar and no buttons of its own on it.
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+void Place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, width, height);
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+// The sunken frame that groups a dialog's contents.
+void AddBevel(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Place(bevel, left, top, width, height);
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& caption, int left, int top)
+{
+    auto* button = new QPushButton(caption, parent);
+    Place(button, left, top, 75, 25);
+    return button;
+}
+
+void CentreOnScreen(QWidget* dialog)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+}
+
+}  // namespace
+
+NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent, kDialogFlags)
+{
+    setWindowTitle(QStringLiteral("New Game"));
+    setFixedSize(313, 214);
+    AddBevel(this, 8, 8, 297, 161);
+    AddLabel(this, QStringLiteral("Please enter your name:"), 32, 16);
+    edit1_ = new QLineEdit(this);
+    Place(edit1_, 32, 40, 249, 21);
+    auto* radioGroup1 = new QGroupBox(QStringLiteral("Difficulty"), this);
+    Place(radioGroup1, 32, 72, 249, 73);
+    // Children of the dialog over the group box, so the two form one pair.
+    radioButton1_ = new QRadioButton(QStringLiteral("Standard"), this);
+    Place(radioButton1_, 48, 96, 217, 17);
+    radioButton2_ = new QRadioButton(QStringLiteral("Hard"), this);
+    Place(radioButton2_, 48, 120, 209, 17);
+    auto* okBtn = AddButton(this, QStringLiteral("OK"), 79, 180);
+    auto* cancelBtn = AddButton(this, QStringLiteral("Cancel"), 159, 180);
+    okBtn->setDefault(true);
+    connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(okBtn, cancelBtn);
+    setTabOrder(cancelBtn, edit1_);
+    setTabOrder(edit1_, radioButton1_);
+    setTabOrder(radioButton1_, radioButton2_);
+}
+
+std::optional<NewGameChoice> NewGameDialog::Run()
+{
+    radioButton1_->setChecked(true);
+    // Ready for typing: the name of the last career is kept and selected.
+    edit1_->selectAll();
+    edit1_->setFocus();
+    CentreOnScreen(this);
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return NewGameChoice{edit1_->text().toStdString(), radioButton2_->isChecked()};
+}
+
+HighscoreDialog::HighscoreDialog(QWidget* parent)
+    : QDialog(parent, kDialogFlags | Qt::WindowContextHelpButtonHint)
+{
+    setWindowTitle(QStringLiteral("Highscore"));
+    setFixedSize(313, 272);
+    AddBevel(this, 8, 8, 297, 209);
+    AddLabel(this, QStringLiteral("Years"), 192, 24);
+    AddLabel(this, QStringLiteral("Total Points"), 232, 24);
+    auto* okBtn = AddButton(this, QStringLiteral("OK"), 119, 236);
+    okBtn->setDefault(true);
+    connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    constexpr int kColumnX[] = {32, 192, 232};
+    constexpr int kColumnWidth[] = {153, 33, 57};
+    QWidget* previous = okBtn;
+    for (int row = 0; row < 5; ++row)
+        AddLabel(this, QStringLiteral("%1.").arg(row + 1), 16, 48 + 32 * row);
+    // Edit n + 1 of the fifteen: names 1..5, years 6..10, points 11..15.
+    for (int n = 0; n < 15; ++n) {
+        const int column = n / 5;
+        const int row = n % 5;
+        auto* edit = new QLineEdit(this);
+        edit->setFrame(false);
+        edit->setReadOnly(true);
+        // The button-face colour of the dialog itself.
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
+        Place(edit, kColumnX[column], 48 + 32 * row, kColumnWidth[column], 21);
+        setTabOrder(previous, edit);
+        previous = edit;
+        edits_[n] = edit;
+    }
+}
+
+void HighscoreDialog::Run(const HighscoreTexts& texts)
+{
+    for (int n = 0; n < 15; ++n) {
+        edits_[n]->setText(QString::fromStdString(texts[n]));
+        edits_[n]->setCursorPosition(0);
+    }
+    CentreOnScreen(this);
+    exec();
+}
+
+InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent, kDialogFlags | Qt::WindowStaysOnTopHint)
+{
+    setWindowTitle(QStringLiteral("Information"));
+    setFixedSize(313, 264);
+    setModal(false);
+    AddBevel(this, 8, 8, 297, 209);
+    AddLabel(this, QStringLiteral("The Zandrel Championships"), 63, 16);
+    AddLabel(this, QStringLiteral("V1.01 Win95 Edition"), 108, 40);
+    AddLabel(this, QStringLiteral("Additional Graphic Design"), 95, 160);
+    AddLabel(this, QStringLiteral("Pictures redrawn"), 124, 176);
+    AddLabel(this, QStringLiteral("by the Zandrel team"), 116, 192);
+    auto* okBtn = AddButton(this, QStringLiteral("OK"), 119, 228);
+    okBtn->setDefault(true);
+    // Hidden, never destroyed: the box lives as long as the game.
+    connect(okBtn, &QPushButton::clicked, this, &QDialog::hide);
+    hide();
+}
+
+void InfoDialog::ShowAgain()
+{
+    if (!isVisible())
+        CentreOnScreen(this);
+    show();
+    raise();
+    activateWindow();
+}

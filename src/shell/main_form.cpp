@@ -1,0 +1,125 @@
+#include "shell/main_form.h"
+
+#include "core/drawing_kit.h"
+#include "duel/duel_screen.h"
+#include "duel/effect_frames.h"
+#include "persistence/highscore.h"
+#include "persistence/savegame.h"
+#include "season/calendar_screen.h"
+#include "season/shop_screen.h"
+#include "season/tournament_screen.h"
+#include "shell/sound.h"
+#include "shell/title_screen.h"
+#include "shell/town_screen.h"
+#include "world/calendar.h"
+#include "world/mage_info_screen.h"
+#include "world/new_game.h"
+#include "world/ranking_screen.h"
+
+namespace {
+
+// The handlers of one screen. Value 2 of the screen ids is not used.
+struct TScreenHandlers {
+    TScreenId Screen;
+    void (*Paint)(const TGameState&, Canvas&);
+    void (*Click)(TGameState&, Host&, int, int);
+    int (*Cursor)(const TGameState&, int, int);
+};
+
+constexpr TScreenHandlers kScreens[] = {
+    {scTitle, PaintTitleScreen, ClickTitleScreen, TitleScreenCursor},
+    {scTown, PaintTownScreen, ClickTownScreen, TownScreenCursor},
+    {scCalendar, PaintCalendarScreen, ClickCalendarScreen, CalendarScreenCursor},
+    {scRanking, PaintRankingScreen, ClickRankingScreen, RankingScreenCursor},
+    {scShop, PaintShopScreen, ClickShopScreen, ShopScreenCursor},
+    {scTournament, PaintTournamentScreen, ClickTournamentScreen, TournamentScreenCursor},
+    {scMageInfo, PaintMageInfoScreen, ClickMageInfoScreen, MageInfoScreenCursor},
+    {scDuel, PaintDuelScreen, ClickDuelScreen, DuelScreenCursor},
+};
+
+const TScreenHandlers* HandlersOf(TScreenId screen)
+{
+    for (const auto& h : kScreens)
+        if (h.Screen == screen)
+            return &h;
+    return nullptr;
+}
+
+constexpr const char* kCloseQuestion = "Do you want to cancel the current game ?";
+
+}  // namespace
+
+void MainForm::FormCreate(std::uint32_t seed)
+{
+    g_.Rng.Seed(seed);
+    InitMonthNames(g_);
+    InitCalendar(g_);
+    PlaySoundEffect(g_, host_, sndStart);
+    host_.SetAmbientInterval(AmbientTimer::Town, NextTownAmbienceInterval(g_.Rng));
+    host_.SetAmbientInterval(AmbientTimer::Shop, NextShopAmbienceInterval(g_.Rng));
+}
+
+void MainForm::FormPaint(Canvas& canvas) const { PaintState(g_, canvas); }
+
+void MainForm::PaintState(const TGameState& g, Canvas& canvas)
+{
+    // The window's own white ground, which the title screen shows around its
+    // picture.
+    canvas.SetBrushColor(kWhite);
+    canvas.FillRect(0, 0, 800, 600);
+    if (const auto* screen = HandlersOf(g.CurrentScreen))
+        screen->Paint(g, canvas);
+}
+
+void MainForm::FormMouseDown(MouseButton button, int x, int y)
+{
+    if (button != MouseButton::Left)
+        return;
+    if (const auto* screen = HandlersOf(g_.CurrentScreen))
+        screen->Click(g_, host_, x, y);
+}
+
+void MainForm::FormMouseMove(int x, int y)
+{
+    const auto* screen = HandlersOf(g_.CurrentScreen);
+    const int cursor = screen ? screen->Cursor(g_, x, y) : 0;
+    if (cursor == g_.CursorState)
+        return;
+    host_.SetCursor(cursor);
+    g_.CursorState = cursor;
+}
+
+bool MainForm::FormCloseQuery()
+{
+    if (host_.ShowMessage(kCloseQuestion, "", MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+        return false;
+    host_.QuitHelp();
+    return true;
+}
+
+void MainForm::New1Click() { ::New1Click(g_, host_); }
+void MainForm::Open1Click() { ::Open1Click(g_, host_); }
+void MainForm::Saveas1Click() { ::Saveas1Click(g_, host_); }
+void MainForm::Save1Click() { ::Save1Click(g_, host_); }
+// Closing takes the path of the window's close box, question included.
+void MainForm::Close1Click() { host_.RequestClose(); }
+void MainForm::Highscore1Click() { ::Highscore1Click(g_, host_); }
+
+// "&On" and "O&ff" both flip the switch, whichever of them is checked.
+void MainForm::On1Click() { FlipSoundSwitch(); }
+void MainForm::Off1Click() { FlipSoundSwitch(); }
+
+void MainForm::FlipSoundSwitch()
+{
+    g_.SoundOn = !g_.SoundOn;
+    host_.SetSoundMenuChecked(g_.SoundOn);
+}
+
+void MainForm::Contents1Click() { host_.OpenHelp(HelpBook::Game); }
+void MainForm::Spellbook1Click() { host_.OpenHelp(HelpBook::Spellbook); }
+void MainForm::About1Click() { host_.ShowAbout(); }
+
+void MainForm::TimerFired(int id) { EffectFrameTimer(g_, host_, id); }
+void MainForm::FiepTick() { fiepTimer(g_, host_); }
+void MainForm::LadTick() { ladTimer(g_, host_); }
+void MainForm::SoundNotice() { MciNotify(g_, host_); }

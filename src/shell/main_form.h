@@ -1,0 +1,61 @@
+#pragma once
+// The game's side of the main window: start-up, painting, the mouse, the
+// menu commands, closing, and the window's timers and sound notices. The Qt
+// window and the script mode call these handlers; they reach the world
+// outside only through the Host.
+
+#include "core/canvas.h"
+#include "core/game_state.h"
+#include "core/host.h"
+
+#include <cstdint>
+
+enum class MouseButton { Left, Right, Middle };
+
+class MainForm {
+public:
+    MainForm(TGameState& g, Host& host) : g_(g), host_(host) {}
+
+    // Start-up: the generator, month names, calendar, the start sound and the
+    // first intervals of the two ambient timers, in this order.
+    void FormCreate(std::uint32_t seed);
+
+    // Paints the whole current screen on a white ground.
+    void FormPaint(Canvas& canvas) const;
+    // The same for a copy of the state (the script mode paints the state as
+    // it was when the window would have painted).
+    static void PaintState(const TGameState& g, Canvas& canvas);
+
+    void FormMouseDown(MouseButton button, int x, int y);
+    void FormMouseMove(int x, int y);
+    // The closing question; true when the window may close.
+    bool FormCloseQuery();
+
+    // The menu.
+    void New1Click();
+    void Open1Click();
+    void Saveas1Click();
+    void Save1Click();
+    void Close1Click();
+    void Highscore1Click();
+    void On1Click();
+    void Off1Click();
+    void Contents1Click();
+    void Spellbook1Click();
+    void About1Click();
+
+    // The window's one-shot timers (the duel's effect frames), the two
+    // ambient timers and the audio device's notice that a sound has ended.
+    void TimerFired(int id);
+    void FiepTick();
+    void LadTick();
+    void SoundNotice();
+
+    TGameState& State() { return g_; }
+
+private:
+    void FlipSoundSwitch();
+
+    TGameState& g_;
+    Host& host_;
+};
