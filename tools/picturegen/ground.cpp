@@ -1,0 +1,264 @@
+// Ground: a sand storm, a rain of pebbles, a flying brick, rolling rocks, an
+// earthquake, and a falling weight of a thousand tons. Painted in the hit
+// mage's frame (effects.h): the spell comes from the right, where x grows.
+
+#include "effects.h"
+#include "families.h"
+#include "studio.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace Fx;
+
+// "Sandy Storm": sand whirls round the mage's head and shoulders.
+void SandyStorm(FrameCanvas& c)
+{
+    QPainter& p = c.P;
+    const bool second = c.Id == 78 || c.Id == 80;
+    Dice dice(second ? 78 : 77);
+    const QRectF area(16, 35, 114, 66);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 6; ++i) {
+        const double y = area.top() + 6 + i * 9 + (second ? 4 : 0);
+        p.setPen(QPen(i % 2 ? Sand : Earth, 2.2, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath swirl;
+        swirl.moveTo(area.right() - dice.Range(0, 10), y);
+        swirl.cubicTo(QPointF(90, y - 10), QPointF(50, y + 10), QPointF(area.left() + dice.Range(0, 12), y - 4));
+        p.drawPath(swirl);
+    }
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 60; ++i) {
+        p.setBrush(i % 3 ? Sand : Earth);
+        p.drawRect(QRectF(dice.Range(area.left(), area.right() - 3), dice.Range(area.top(), area.bottom() - 4), 1.6, 1.6));
+    }
+}
+
+void Pebble(QPainter& p, QPointF at, double r, Dice& dice)
+{
+    p.setPen(QPen(StoneDark, 1));
+    p.setBrush(dice.Roll(2) ? Stone : StoneLight);
+    p.drawEllipse(at, r, r * 0.8);
+}
+
+// "Pebble Rain": pebbles patter down on the hat.
+void PebbleRain(FrameCanvas& c)
+{
+    QPainter& p = c.P;
+    const bool second = c.Id == 82 || c.Id == 84;
+    Dice dice(second ? 82 : 81);
+    for (int i = 0; i < 12; ++i) {
+        const QPointF at(dice.Range(57, 83), dice.Range(10, 68) + (second ? 4 : 0));
+        p.setPen(QPen(StoneLight, 1.2));
+        p.drawLine(at - QPointF(0, 8), at - QPointF(0, 4));
+        Pebble(p, at, dice.Range(2.6, 4.0), dice);
+    }
+    // Those that hit bounce off with a spark of dust.
+    p.setPen(QPen(Sand, 1));
+    const QPointF hit = second ? QPointF(62, 30) : QPointF(70, 44);
+    p.drawLine(hit, hit + QPointF(-3, -3));
+    p.drawLine(hit, hit + QPointF(3, -3));
+}
+
+// A brick in flight, seen a little from above.
+void Brick(QPainter& p, QRectF r)
+{
+    p.setPen(QPen(EarthDark, 1));
+    p.setBrush(C(200, 80, 50));
+    p.drawRect(r.adjusted(0, 4, 0, 0));
+    p.setBrush(C(230, 120, 80));
+    p.drawPath(Polygon({r.topLeft() + QPointF(0, 4), r.topLeft() + QPointF(4, 0), r.topRight(),
+                        r.topRight() + QPointF(0, 0), r.topRight() + QPointF(-4, 4)}));
+    p.setPen(QPen(C(150, 50, 30), 1));
+    p.drawLine(QPointF(r.left() + r.width() * 0.5, r.top() + 5), QPointF(r.left() + r.width() * 0.5, r.bottom()));
+}
+
+void FlyingBrick(FrameCanvas& c)
+{
+    QPainter& p = c.P;
+    const QRectF r = c.Place;
+    if (c.Id == 85 || c.Id == 88) {
+        c.Unclip();
+        // The brick's front (towards the mage) fills the frame's height, so
+        // it hides whatever is beneath at either of its places.
+        p.setPen(Qt::NoPen);
+        p.setBrush(C(200, 80, 50));
+        p.drawPath(c.Differs);
+        Brick(p, QRectF(r.left(), r.top(), 22, r.height() - 1));
+        p.setPen(QPen(StoneLight, 1.2));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(r.left() + 26 + i * 3, r.top() + 3 + i * 4), QPointF(r.right() - 2 - i * 4, r.top() + 3 + i * 4));
+        return;
+    }
+    if (c.Id == 86 || c.Id == 89) {
+        // It hits the mage in the middle.
+        p.setPen(Qt::NoPen);
+        p.setBrush(FireYellow);
+        p.drawPath(Star({86, 158}, 12, 5, -70));
+        Brick(p, QRectF(84, 150, 22, 14));
+        p.setBrush(Sand);
+        p.drawEllipse(QPointF(110, 170), 4, 3);
+        p.drawEllipse(QPointF(100, 174), 3, 2.5);
+        return;
+    }
+    // It drops to the ground in front of the mage, who sees stars.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Sand);
+    p.drawEllipse(QPointF(98, 188), 10, 4);
+    Brick(p, QRectF(86, 176, 22, 14));
+    p.setBrush(FireYellow);
+    for (const QPointF s : {QPointF(88, 150), QPointF(100, 158), QPointF(110, 150)})
+        p.drawPath(Star(s, 4, 1.7));
+}
+
+// A round boulder with its cracks.
+void Boulder(QPainter& p, QPointF centre, double r, double turn)
+{
+    p.setPen(QPen(StoneDark, 1.4));
+    p.setBrush(Stone);
+    p.drawEllipse(centre, r, r * 0.95);
+    p.setPen(Qt::NoPen);
+    p.setBrush(StoneLight);
+    p.drawEllipse(centre + QPointF(-r * 0.35, -r * 0.4), r * 0.35, r * 0.25);
+    p.setPen(QPen(StoneDark, 1.2));
+    const double a = turn * 3.14159 / 180;
+    p.drawLine(centre + QPointF(std::cos(a), std::sin(a)) * r * 0.2, centre + QPointF(std::cos(a), std::sin(a)) * r * 0.8);
+    p.drawLine(centre + QPointF(std::cos(a + 2), std::sin(a + 2)) * r * 0.1,
+               centre + QPointF(std::cos(a + 2), std::sin(a + 2)) * r * 0.7);
+}
+
+// "Rollin' Rocks": boulders roll in and pile up round the mage's feet.
+void RollingRocks(FrameCanvas& c)
+{
+    QPainter& p = c.P;
+    if (c.Id == 91) {
+        // Used on both sides: a round stone that looks the same either way.
+        Boulder(p, c.Place.center() + QPointF(0, 0.5), 16, -90);
+        return;
+    }
+    if (c.Id == 92 || c.Id == 94) {
+        Boulder(p, {132, 220}, 15, 20);
+        Boulder(p, {100, 224}, 13, 80);
+        p.setPen(QPen(Sand, 1.4));
+        p.drawLine(QPointF(84, 226), QPointF(78, 222));
+        p.drawLine(QPointF(84, 232), QPointF(76, 234));
+        return;
+    }
+    // The pile: the mage's feet are buried.
+    const QPointF stones[] = {{20, 228}, {42, 226}, {64, 230}, {88, 226}, {112, 230}, {132, 228},
+                              {32, 212}, {56, 214}, {80, 212}, {102, 216}, {66, 204}};
+    const double sizes[] = {12, 13, 14, 13, 12, 11, 11, 12, 12, 11, 10};
+    for (int i = 0; i < 11; ++i)
+        Boulder(p, stones[i], sizes[i], 40.0 * i);
+}
+
+// "Earthshaker": the ground cracks under the mage, who is shaken to and fro;
+// the frame itself moves, so its edges show nothing but the grass and ground.
+void Earthshaker(FrameCanvas& c)
+{
+    QPainter& p = c.P;
+    c.Whole = true;  // it moves with the mage: what differs between its places is the mage itself
+    if (c.Id == 96 || c.Id == 98) {
+        p.setPen(QPen(EarthDark, 2.2));
+        p.drawPolyline(QPolygonF({{14, 230}, {30, 222}, {44, 232}, {60, 220}, {78, 230}, {96, 222}, {116, 232}}));
+        p.setPen(QPen(EarthDark, 1.4));
+        p.drawPolyline(QPolygonF({{30, 222}, {26, 212}, {34, 200}}));
+        p.drawPolyline(QPolygonF({{96, 222}, {102, 208}, {98, 196}}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Sand);
+        for (const QPointF d : {QPointF(20, 214), QPointF(110, 214), QPointF(64, 206)})
+            p.drawEllipse(d, 5, 3.5);
+        // Lines of shaking beside the mage.
+        p.setPen(QPen(kWhite, 1.2));
+        for (int i = 0; i < 3; ++i) {
+            p.drawLine(QPointF(14, 60 + i * 40), QPointF(14, 72 + i * 40));
+            p.drawLine(QPointF(112, 60 + i * 40), QPointF(112, 72 + i * 40));
+        }
+        return;
+    }
+    // The ground opens and the mage sinks into it.
+    p.setPen(Qt::NoPen);
+    PaintFigureGround(p, 135, 241);
+    const QPainterPath crevice = SmoothClosed({{8, 236}, {20, 206}, {50, 196}, {86, 198}, {118, 208}, {130, 236}});
+    p.setBrush(EarthDark);
+    p.drawPath(crevice);
+    p.setBrush(Soot);
+    p.drawPath(SmoothClosed({{22, 230}, {34, 212}, {60, 206}, {96, 208}, {116, 226}, {100, 232}, {60, 226}}));
+    p.save();
+    p.setClipRect(QRectF(0, 0, 135, 214), Qt::IntersectClip);
+    p.drawImage(0, 44, c.Figure());
+    p.restore();
+    p.setBrush(Earth);
+    p.drawPath(SmoothClosed({{20, 206}, {50, 200}, {86, 202}, {118, 210}, {100, 216}, {56, 212}}));
+    p.setBrush(Sand);
+    for (const QPointF d : {QPointF(14, 200), QPointF(122, 200), QPointF(30, 190), QPointF(108, 188)})
+        p.drawEllipse(d, 6, 4);
+}
+
+// "1000 tons": an iron weight falls on the mage. The same frame is drawn
+// three times on the way down, each time wiping the way above with grass,
+// so it carries its own grass round the weight.
+void Weight(QPainter& p, QRectF body, FrameCanvas& c)
+{
+    p.setPen(QPen(kBlack, 1.6));
+    p.setBrush(C(70, 72, 80));
+    const QPainterPath shape = Polygon({{body.left() + 18, body.top()}, {body.right() - 18, body.top()},
+                                        {body.right(), body.bottom()}, {body.left(), body.bottom()}});
+    p.drawPath(shape);
+    p.setPen(Qt::NoPen);
+    p.setBrush(C(120, 124, 134));
+    p.drawPath(Polygon({{body.left() + 20, body.top() + 3}, {body.left() + 36, body.top() + 3},
+                        {body.left() + 20, body.bottom() - 3}, {body.left() + 4, body.bottom() - 3}}));
+    // The ring on top.
+    p.setPen(QPen(kBlack, 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(body.center().x() - 12, body.top() - 14, 24, 24), 0, 180 * 16);
+    p.setPen(QPen(C(120, 124, 134), 2.4));
+    p.drawArc(QRectF(body.center().x() - 12, body.top() - 14, 24, 24), 20 * 16, 140 * 16);
+    c.UprightText(body.center() + QPointF(0, 2), "1000 t", 20, kWhite, kBlack);
+}
+
+void ThousandTons(FrameCanvas& c)
+{
+    QPainter& p = c.P;
+    const QRectF r = c.Place;
+    c.Unclip();  // the weight brings its own grass and ground
+    p.setPen(Qt::NoPen);
+    if (c.Id == 100) {
+        p.fillRect(r, kGrass);
+        Weight(p, QRectF(r.left() + 1, r.top() + 19, r.width() - 2, r.height() - 20), c);
+        return;
+    }
+    // Landed: the mage is flat beneath it, only the shoes show.
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), 180 - r.top()), kGrass);
+    p.fillRect(QRectF(r.left(), 180, r.width(), r.bottom() + 1 - 180), kGroundBand);
+    p.setBrush(C(140, 112, 88));
+    p.drawEllipse(QPointF(r.center().x(), 232), r.width() / 2 - 2, 5);
+    p.setPen(QPen(kBlack, 1.2));
+    p.setBrush(C(40, 30, 24));
+    p.drawPath(SmoothClosed({{r.left() + 4, 232}, {r.left() + 12, 226}, {r.left() + 20, 230}, {r.left() + 16, 234}}));
+    p.drawPath(SmoothClosed({{r.right() - 4, 232}, {r.right() - 12, 226}, {r.right() - 20, 230}, {r.right() - 16, 234}}));
+    Weight(p, QRectF(r.left() + 10, 196, r.width() - 20, 38), c);
+    p.setPen(QPen(Sand, 1.4));
+    p.drawLine(QPointF(r.left() + 2, 222), QPointF(r.left() + 8, 216));
+    p.drawLine(QPointF(r.right() - 2, 222), QPointF(r.right() - 8, 216));
+}
+
+}  // namespace
+
+void PaintGround(Studio& studio)
+{
+    for (int id = 77; id <= 80; ++id)
+        PaintEffectFrame(studio, id, SandyStorm);
+    for (int id = 81; id <= 84; ++id)
+        PaintEffectFrame(studio, id, PebbleRain);
+    for (int id = 85; id <= 90; ++id)
+        PaintEffectFrame(studio, id, FlyingBrick);
+    for (int id = 91; id <= 95; ++id)
+        PaintEffectFrame(studio, id, RollingRocks);
+    for (int id = 96; id <= 99; ++id)
+        PaintEffectFrame(studio, id, Earthshaker);
+    for (int id : {100, 101})
+        PaintEffectFrame(studio, id, ThousandTons);
+}
