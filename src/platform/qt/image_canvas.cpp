@@ -29,6 +29,8 @@ QFont ImageCanvas::GameFont(int cellHeight)
     // and gives the same pixels on every machine.
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
+    // Plain advances, no kerning pairs: "Bucket Accident" keeps its blank.
+    font.setKerning(false);
     int chosen = 1;
     for (int pixels = 1; pixels <= cellHeight * 2; ++pixels) {
         font.setPixelSize(pixels);
