@@ -140,6 +140,16 @@ TEST_F(ExchangeTest, KnockOutTakesAllTheLosersMoney)
     ResolveExchange(g, host, kCandlelight, false, kExtravanganza, false);
     EXPECT_EQ(Second().Money, 100);
     EXPECT_EQ(First().Money, 0);
+
+    // A hand-edited career near the largest number a savegame holds: the
+    // winner's money stops there, so the career can still be saved and loaded.
+    Computers();
+    First().Money = 999'999'990;
+    Second().LP = 1;
+    Second().Money = 900'000'000;
+    ResolveExchange(g, host, kCandlelight, false, kExtravanganza, false);
+    EXPECT_EQ(First().Money, 1'000'000'000);
+    EXPECT_EQ(Second().Money, 0);
 }
 
 // --- What the player sees ----------------------------------------------------
@@ -354,6 +364,12 @@ TEST_F(ExchangeTest, OtherAttackSpells)
     Second().Money = 0;
     ResolveExchange(g, host, kPocketTheft, true, kExtravanganza, false);
     EXPECT_EQ(First().Money, 100);
+
+    Computers();  // a thief at the largest number a savegame holds gains nothing more
+    First().Money = 1'000'000'000;
+    ResolveExchange(g, host, kPocketTheft, true, kExtravanganza, false);
+    EXPECT_EQ(First().Money, 1'000'000'000);
+    EXPECT_LE(Second().Money, 100 - 10);
 
     Computers();
     First().LP = 60;

@@ -65,6 +65,31 @@ TEST_F(ResultTest, LaggingLevelsAreAllCaughtUp)
     EXPECT_LE(g.Roster[1].MaxLP, 300 + 5 * 24);
 }
 
+TEST_F(ResultTest, LevelUpsStopAtTheLargestNumbersASavegameHolds)
+{
+    // A hand-edited career: what the levels bring stops where the savegame's
+    // bounds do, so the career can still be saved and loaded. The draws stay.
+    MakeMage(1);
+    TMageRecord& m = g.Roster[1];
+    m.Level = 8942;
+    m.Experience = 1'999'999'995;  // level 8943 is due at 1,999,654,750
+    m.MaxLP = 999'999'990;
+    m.MaxMP = 1'000'000'000;
+    m.Talent[tFire] = 1'000'000'000;
+    g.Rng.Seed(5);
+    Random ref(5);
+    ref.Draw();
+    ref.Draw();
+
+    GainExperience(g, 1, 9, tFire);
+    EXPECT_EQ(m.Experience, 2'000'000'000);
+    EXPECT_EQ(m.Level, 8943);
+    EXPECT_EQ(m.Talent[tFire], 1'000'000'000);
+    EXPECT_EQ(m.MaxLP, 1'000'000'000);
+    EXPECT_EQ(m.MaxMP, 1'000'000'000);
+    EXPECT_EQ(g.Rng.State(), ref.State());
+}
+
 TEST_F(ResultTest, TournamentPointsByClassAndRound)
 {
     // Loser points by round 2..8 (rows) and class A..D (columns); -7: unchanged.

@@ -1,5 +1,6 @@
 #include "duel/exchange.h"
 
+#include "core/saved_numbers.h"
 #include "duel/cast_draw.h"
 #include "duel/effect_frames.h"
 #include "duel/match_result.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -96,7 +98,7 @@ void ApplyOtherAttack(TGameState& g, int attackSpell, TMageRecord& attacker, TMa
     case kLottoCharger: attacker.MP = std::min(attacker.MP + g.Rng.Draw() % 40, attacker.MaxMP); break;
     case kPocketTheft: {
         const int amount = std::max(0, std::min(10 + g.Rng.Draw() % 30, defender.Money));
-        attacker.Money += amount;
+        attacker.Money = AddHeld(attacker.Money, amount);
         defender.Money -= amount;
         break;
     }
@@ -132,7 +134,7 @@ void CheckOutcome(TGameState& g, Host& host, int attackerIndex, int defenderInde
     const bool defenderIsPlayer = defenderIndex == kPlayer;
 
     if (defender.LP == 1) {  // knock-out: the winner takes all the loser's money
-        attacker.Money += defender.Money;
+        attacker.Money = AddHeld(attacker.Money, defender.Money);
         defender.Money = 0;
         if (attackerIsPlayer)
             Tell(host, kYouKnockedOut);

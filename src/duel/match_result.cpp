@@ -1,5 +1,8 @@
 #include "duel/match_result.h"
 
+#include "core/saved_numbers.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -47,15 +50,15 @@ void AwardFinalWinnerPoints(TGameState& g, int winner)
 void GainExperience(TGameState& g, int mage, int points, int talent)
 {
     TMageRecord& m = g.Roster[mage];
-    m.Experience += points;
+    m.Experience = AddHeld(m.Experience, points, kLargestSavedExperience);
     // A mage may lag several levels behind its experience (a loaded career):
     // it catches up on all of them now, each with its own rewards. The
     // threshold is compared in 64 bits so that no level count overflows it.
     while (m.Experience >= 25LL * m.Level * m.Level + 75LL * m.Level) {
         ++m.Level;
-        ++m.Talent[talent];
-        m.MaxLP += 15 + g.Rng.Draw() % 10;
-        m.MaxMP += 15 + g.Rng.Draw() % 10;
+        m.Talent[talent] = AddHeld(m.Talent[talent], 1);
+        m.MaxLP = AddHeld(m.MaxLP, 15 + g.Rng.Draw() % 10);
+        m.MaxMP = AddHeld(m.MaxMP, 15 + g.Rng.Draw() % 10);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "persistence/savegame.h"
 
+#include "core/saved_numbers.h"
 #include "world/new_game.h"
 #include "world/ranking.h"
 #include "world/spell_catalogue.h"
@@ -20,13 +21,12 @@ struct TBounds {
     std::int64_t High;
 };
 
-constexpr std::int64_t kBillion = 1'000'000'000;
 constexpr TBounds kMageIndex{0, kMageCount - 1};
 constexpr TBounds kFlag{0, 1};
-constexpr TBounds kAmount{0, kBillion};  // LP, MP, points, money, prices, counters
-constexpr TBounds kMaximum{1, kBillion};  // MaxLP, MaxMP, talents
+constexpr TBounds kAmount{0, kLargestSavedNumber};  // LP, MP, points, money, prices, counters
+constexpr TBounds kMaximum{1, kLargestSavedNumber};  // MaxLP, MaxMP, talents
 constexpr TBounds kLevel{1, 9'000};
-constexpr TBounds kExperience{0, 2 * kBillion};
+constexpr TBounds kExperience{0, kLargestSavedExperience};
 constexpr TBounds kRankingPage{1, 4};
 constexpr TBounds kCurrentTournament{0, kTournamentCount - 1};
 constexpr TBounds kYearsCompleted{0, 1'000'000};

@@ -1,5 +1,6 @@
 #include "season/calendar_advance.h"
 
+#include "core/saved_numbers.h"
 #include "duel/auto_match.h"
 #include "persistence/highscore.h"
 #include "season/tournament.h"
@@ -14,15 +15,6 @@ namespace {
 constexpr int kPrizePerPoint = 8;  // dollars per tournament point
 // The highscore table follows a career through its first five seasons only.
 constexpr int kHighscoreYears = 5;
-// The largest number a savegame holds for a value: money and career points
-// stop there rather than grow into numbers the game could not load again.
-constexpr std::int64_t kLargestSavedNumber = 1'000'000'000;
-
-int AddHeld(int value, std::int64_t amount)
-{
-    return static_cast<int>(std::min<std::int64_t>(value + amount, std::max<std::int64_t>(value, kLargestSavedNumber)));
-}
-
 // The player is still in the tournament while a match of the current round
 // that it stands in is still to come or has been won by it.
 bool PlayerStillIn(const TGameState& g)

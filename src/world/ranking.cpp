@@ -1,13 +1,12 @@
 #include "world/ranking.h"
 
+#include "core/saved_numbers.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
 namespace {
-
-// The largest number a savegame may hold for a value.
-constexpr std::int64_t kLargestTotal = 1'000'000'000;
 
 // A total is the sum of one season's results (at most 30 x 80 in play). A
 // hand-edited savegame may hold results far beyond that; the sum is then held
@@ -18,7 +17,7 @@ int SeasonTotal(const TMageRecord& mage)
     std::int64_t sum = 0;
     for (const int result : mage.Results)
         sum += result;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, kLargestTotal));
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, kLargestSavedNumber));
 }
 
 }  // namespace
