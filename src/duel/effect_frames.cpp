@@ -377,11 +377,19 @@ const TEffectFrame& TurnFrame(int timerId)
     return kFrames[0];
 }
 
-void StartSpellEffectTimers(Host& host, int attackSpell, bool castByFirstMage)
+std::vector<const TEffectFrame*> SpellEffectFrames(int attackSpell, bool castByFirstMage)
 {
+    std::vector<const TEffectFrame*> frames;
     if (attackSpell < 0 || attackSpell >= static_cast<int>(kPlayerSpellTimers.size()))
-        return;  // the Other spells have no frames
+        return frames;  // the Other spells have no frames
     const TIdRange& ids = (castByFirstMage ? kPlayerSpellTimers : kOpponentSpellTimers)[attackSpell];
     for (int id = ids.First; id <= ids.Last; ++id)
-        host.StartTimer(id, FindEffectFrame(id)->DelayMs);
+        frames.push_back(FindEffectFrame(id));
+    return frames;
+}
+
+void StartSpellEffectTimers(Host& host, int attackSpell, bool castByFirstMage)
+{
+    for (const TEffectFrame* frame : SpellEffectFrames(attackSpell, castByFirstMage))
+        host.StartTimer(frame->TimerId, frame->DelayMs);
 }

@@ -6,6 +6,8 @@
 #include "core/game_state.h"
 #include "core/host.h"
 
+#include <vector>
+
 struct TEffectFrame {
     int TimerId;
     int DelayMs;
@@ -22,6 +24,9 @@ constexpr int kRepaintDelayMs = 2200;
 const TEffectFrame* FindEffectFrame(int timerId);
 // The casting and success/failure marks of a turn (ids 300..302, 350..352).
 const TEffectFrame& TurnFrame(int timerId);
+// The frames of an elemental spell (0..23) that hit, for the side that cast
+// it, in the order they are drawn; none for any other spell.
+std::vector<const TEffectFrame*> SpellEffectFrames(int attackSpell, bool castByFirstMage);
 // Starts the timers of an elemental spell (0..23) that hit, for the side that cast it.
 void StartSpellEffectTimers(Host& host, int attackSpell, bool castByFirstMage);
 

@@ -1,70 +1,41 @@
 #include "duel_layout.h"
 
+#include "duel/effect_frames.h"
+#include "world/spell_catalogue.h"
+
 namespace {
 
-FrameStep F(int delay, int bitmap, int left, int top) { return {delay, bitmap, left, top, QRect()}; }
-// A frame followed by grass over (left, top)-(right, bottom).
-FrameStep FG(int delay, int bitmap, int left, int top, int l, int t, int r, int b)
+constexpr int kElementalSpells = 24;
+
+FrameStep StepOf(const TEffectFrame& f)
 {
-    return {delay, bitmap, left, top, QRect(QPoint(l, t), QPoint(r - 1, b - 1))};
+    const QRect wipe = f.Wipe ? QRect(QPoint(f.WipeLeft, f.WipeTop), QPoint(f.WipeRight - 1, f.WipeBottom - 1)) : QRect();
+    return {f.DelayMs, f.Bitmap, f.Left, f.Top, wipe};
 }
 
 }  // namespace
 
+TurnFramePlace GameTurnFrame(int timerId)
+{
+    const TEffectFrame& f = ::TurnFrame(timerId);
+    return {f.Bitmap, f.Left, f.Top};
+}
+
 const std::vector<SpellAnimation>& SpellAnimations()
 {
-    static const std::vector<SpellAnimation> all = {
-        // Cast by the player: drawn over the opponent on the right.
-        {0, "Candlelight", Side::Opponent, {F(500, 16, 679, 160)}},
-        {1, "Flying Flame", Side::Opponent, {F(500, 18, 606, 228), F(600, 18, 621, 228), F(700, 18, 636, 228), F(800, 20, 651, 211)}},
-        {2, "Burning Ground", Side::Opponent, {F(500, 22, 628, 319), F(700, 24, 628, 320), F(900, 22, 628, 319), F(1100, 24, 628, 320)}},
-        {3, "Fire Storm", Side::Opponent, {F(500, 31, 658, 156), F(700, 32, 658, 153), F(900, 33, 658, 153), F(1100, 27, 654, 150)}},
-        {4, "Living Torch", Side::Opponent, {F(500, 25, 654, 150), F(700, 26, 655, 150), F(900, 25, 654, 150), F(1100, 26, 655, 150), F(1300, 27, 654, 150)}},
-        {5, "Volcano", Side::Opponent, {F(500, 37, 634, 332), F(700, 38, 600, 150), F(900, 39, 623, 192), F(1100, 40, 652, 260)}},
-        {6, "Drizzle", Side::Opponent, {F(500, 45, 680, 150), F(700, 46, 680, 150), F(900, 45, 680, 150), F(1100, 46, 680, 150)}},
-        {7, "Small Drops", Side::Opponent, {F(500, 49, 636, 171), F(700, 50, 637, 171), F(900, 49, 636, 171), F(1100, 50, 637, 171)}},
-        {8, "Bucket Accident", Side::Opponent, {F(500, 53, 643, 154), F(700, 54, 643, 154), F(900, 55, 643, 155)}},
-        {9, "Little Wave", Side::Opponent, {F(500, 59, 600, 321), F(700, 60, 600, 299), F(900, 61, 600, 223), F(1100, 62, 600, 215)}},
-        {10, "Shark Attack", Side::Opponent, {F(500, 67, 600, 282), F(700, 68, 600, 280), F(900, 67, 600, 282), F(1100, 68, 600, 280), F(1300, 69, 600, 280)}},
-        {11, "The Flood", Side::Opponent, {F(500, 73, 600, 150), FG(600, 74, 600, 330, 600, 150, 750, 330)}},
-        {12, "Sandy Storm", Side::Opponent, {F(500, 77, 611, 178), F(700, 78, 612, 179), F(900, 77, 611, 178), F(1100, 78, 612, 179)}},
-        {13, "Pebble Rain", Side::Opponent, {F(500, 81, 661, 156), F(700, 82, 661, 156), F(900, 81, 661, 156), F(1100, 82, 661, 156)}},
-        {14, "Flying Brick", Side::Opponent, {F(500, 85, 600, 301), F(700, 85, 620, 301), F(900, 86, 623, 294), F(1100, 87, 629, 295)}},
-        {15, "Rollin' Rocks", Side::Opponent, {F(500, 91, 610, 350), F(700, 92, 600, 350), F(900, 93, 600, 345)}},
-        {16, "Earthshaker", Side::Opponent, {F(500, 96, 620, 150), F(600, 96, 624, 150), F(700, 96, 620, 150), F(800, 96, 624, 150), F(900, 96, 620, 150), F(1000, 97, 615, 150)}},
-        {17, "1000 tons", Side::Opponent, {F(500, 100, 612, 150), FG(600, 100, 612, 210, 600, 150, 750, 210), FG(700, 100, 612, 270, 600, 210, 750, 270), FG(800, 101, 612, 328, 600, 270, 750, 328)}},
-        {18, "Garlic Breath", Side::Opponent, {F(500, 102, 650, 201)}},
-        {19, "Furious Fan", Side::Opponent, {FG(500, 104, 617, 156, 703, 150, 715, 156), F(700, 105, 617, 174), F(900, 104, 617, 156), F(1100, 105, 617, 174)}},
-        {20, "Little Lightning", Side::Opponent, {F(500, 108, 613, 177), F(700, 109, 602, 174), F(900, 110, 600, 174)}},
-        {21, "Big Lightning", Side::Opponent, {F(500, 113, 612, 151), F(700, 114, 609, 151), F(900, 115, 607, 150)}},
-        {22, "Hurricane", Side::Opponent, {F(500, 119, 669, 150), F(700, 120, 669, 151), F(900, 121, 678, 192)}},
-        {23, "Tornado", Side::Opponent, {F(500, 125, 635, 212), F(700, 126, 623, 175), F(900, 127, 623, 150)}},
-
-        // Cast by the opponent: drawn over the player on the left.
-        {0, "Candlelight", Side::Player, {F(500, 16, 118, 160)}},
-        {1, "Flying Flame", Side::Player, {F(500, 17, 149, 228), F(600, 17, 134, 228), F(700, 17, 119, 228), F(800, 19, 116, 211)}},
-        {2, "Burning Ground", Side::Player, {F(500, 21, 55, 319), F(700, 23, 55, 320), F(900, 21, 55, 319), F(1100, 23, 55, 320)}},
-        {3, "Fire Storm", Side::Player, {F(500, 34, 67, 153), F(700, 35, 69, 153), F(900, 36, 62, 153), F(1100, 30, 50, 150)}},
-        {4, "Living Torch", Side::Player, {F(500, 28, 58, 150), F(700, 29, 58, 150), F(900, 28, 58, 150), F(1100, 29, 58, 150), F(1300, 30, 50, 150)}},
-        {5, "Volcano", Side::Player, {F(500, 41, 51, 332), F(700, 42, 50, 150), F(900, 43, 50, 192), F(1100, 44, 55, 260)}},
-        {6, "Drizzle", Side::Player, {F(500, 47, 80, 150), F(700, 48, 77, 150), F(900, 47, 80, 150), F(1100, 48, 77, 150)}},
-        {7, "Small Drops", Side::Player, {F(500, 51, 114, 171), F(700, 52, 113, 171), F(900, 51, 114, 171), F(1100, 52, 113, 171)}},
-        {8, "Bucket Accident", Side::Player, {F(500, 56, 123, 154), F(700, 57, 117, 154), F(900, 58, 64, 155)}},
-        {9, "Little Wave", Side::Player, {F(500, 63, 50, 321), F(700, 64, 50, 299), F(900, 65, 50, 223), F(1100, 66, 50, 215)}},
-        {10, "Shark Attack", Side::Player, {F(500, 70, 50, 282), F(700, 71, 50, 280), F(900, 70, 50, 282), F(1100, 71, 50, 280), F(1300, 72, 50, 280)}},
-        {11, "The Flood", Side::Player, {F(500, 75, 50, 150), FG(600, 76, 50, 330, 50, 150, 200, 330)}},
-        {12, "Sandy Storm", Side::Player, {F(500, 79, 56, 178), F(700, 80, 59, 179), F(900, 79, 56, 178), F(1100, 80, 59, 179)}},
-        {13, "Pebble Rain", Side::Player, {F(500, 83, 102, 156), F(700, 84, 100, 156), F(900, 83, 102, 156), F(1100, 84, 100, 156)}},
-        {14, "Flying Brick", Side::Player, {F(500, 88, 154, 301), F(700, 88, 134, 301), F(900, 89, 128, 294), F(1100, 90, 128, 295)}},
-        {15, "Rollin' Rocks", Side::Player, {F(500, 91, 154, 350), F(700, 94, 124, 350), F(900, 95, 50, 345)}},
-        {16, "Earthshaker", Side::Player, {F(500, 98, 50, 150), F(600, 98, 46, 150), F(700, 98, 50, 150), F(800, 98, 46, 150), F(900, 98, 50, 150), F(1000, 99, 50, 150)}},
-        {17, "1000 tons", Side::Player, {F(500, 100, 56, 150), FG(600, 100, 56, 210, 50, 150, 200, 210), FG(700, 100, 56, 270, 50, 210, 200, 270), FG(800, 101, 56, 328, 50, 270, 200, 328)}},
-        {18, "Garlic Breath", Side::Player, {F(500, 103, 107, 201)}},
-        {19, "Furious Fan", Side::Player, {FG(500, 106, 50, 156, 85, 150, 97, 156), F(700, 107, 53, 174), F(900, 106, 50, 156), F(1100, 107, 53, 174)}},
-        {20, "Little Lightning", Side::Player, {F(500, 108, 125, 177), F(700, 111, 123, 174), F(900, 112, 118, 174)}},
-        {21, "Big Lightning", Side::Player, {F(500, 116, 63, 151), F(700, 117, 57, 151), F(900, 118, 58, 150)}},
-        {22, "Hurricane", Side::Player, {F(500, 122, 56, 150), F(700, 123, 54, 151), F(900, 124, 50, 192)}},
-        {23, "Tornado", Side::Player, {F(500, 128, 65, 212), F(700, 129, 50, 175), F(900, 130, 50, 150)}},
-    };
+    // The game's own frame table: the player's spells are drawn over the
+    // opponent on the right, the opponent's over the player on the left.
+    static const std::vector<SpellAnimation> all = [] {
+        std::vector<SpellAnimation> animations;
+        for (const bool byPlayer : {true, false}) {
+            for (int spell = 0; spell < kElementalSpells; ++spell) {
+                SpellAnimation a{spell, kSpellCatalogue[spell].Name, byPlayer ? Side::Opponent : Side::Player, {}};
+                for (const TEffectFrame* frame : SpellEffectFrames(spell, byPlayer))
+                    a.Steps.push_back(StepOf(*frame));
+                animations.push_back(std::move(a));
+            }
+        }
+        return animations;
+    }();
     return all;
 }

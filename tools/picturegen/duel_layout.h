@@ -39,14 +39,15 @@ struct SpellAnimation {
 // Every spell's frames, for both casters, in the order they are drawn.
 const std::vector<SpellAnimation>& SpellAnimations();
 
-// The turn's own frames: casting frames and marks.
-struct TurnFrame {
+// The turn's own frames: casting frames and marks, from the game's table.
+struct TurnFramePlace {
     int Bitmap;
     int Left, Top;
 };
-constexpr TurnFrame kPlayerCasting{9, 70, 250};
-constexpr TurnFrame kOpponentCasting{12, 610, 250};
-constexpr TurnFrame kPlayerWorks{10, 173, 261};
-constexpr TurnFrame kPlayerFails{14, 173, 261};
-constexpr TurnFrame kOpponentWorks{13, 607, 261};
-constexpr TurnFrame kOpponentFails{15, 607, 261};
+TurnFramePlace GameTurnFrame(int timerId);
+inline const TurnFramePlace kPlayerCasting = GameTurnFrame(300);
+inline const TurnFramePlace kOpponentCasting = GameTurnFrame(350);
+inline const TurnFramePlace kPlayerWorks = GameTurnFrame(301);
+inline const TurnFramePlace kPlayerFails = GameTurnFrame(302);
+inline const TurnFramePlace kOpponentWorks = GameTurnFrame(351);
+inline const TurnFramePlace kOpponentFails = GameTurnFrame(352);

@@ -31,10 +31,10 @@ QImage DuelScreenCasting(const Studio& studio, bool withMarks, bool defenceWorks
 {
     QImage screen = DuelScreen(studio);
     QPainter p(&screen);
-    for (const TurnFrame& f : {kPlayerCasting, kOpponentCasting})
+    for (const TurnFramePlace& f : {kPlayerCasting, kOpponentCasting})
         p.drawImage(f.Left, f.Top, studio.Picture(f.Bitmap));
     if (withMarks) {
-        for (const TurnFrame& f : {kPlayerWorks, defenceWorks ? kOpponentWorks : kOpponentFails}) {
+        for (const TurnFramePlace& f : {kPlayerWorks, defenceWorks ? kOpponentWorks : kOpponentFails}) {
             if (studio.Has(f.Bitmap))
                 p.drawImage(f.Left, f.Top, studio.Picture(f.Bitmap));
         }

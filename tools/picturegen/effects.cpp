@@ -218,7 +218,7 @@ void PaintEffectFrame(Studio& studio, int id, const FramePainter& paint)
     PaintAtPlaces(studio, id, places, places.front().Anim->Target, paint);
 }
 
-void PaintTurnFrame(Studio& studio, const TurnFrame& frame, Side caster, const FramePainter& paint)
+void PaintTurnFrame(Studio& studio, const TurnFramePlace& frame, Side caster, const FramePainter& paint)
 {
     const PictureSize size = SizeOf(frame.Bitmap);
     PaintAtPlaces(studio, frame.Bitmap, {{nullptr, 0, QRect(frame.Left, frame.Top, size.Width, size.Height)}}, caster,

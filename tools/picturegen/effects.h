@@ -59,7 +59,7 @@ using FramePainter = std::function<void(FrameCanvas&)>;
 void PaintEffectFrame(Studio& studio, int id, const FramePainter& paint);
 
 // Paints one of a turn's marks over the caster's casting frame.
-void PaintTurnFrame(Studio& studio, const TurnFrame& frame, Side caster, const FramePainter& paint);
+void PaintTurnFrame(Studio& studio, const TurnFramePlace& frame, Side caster, const FramePainter& paint);
 
 // Helpers for painters: colours of fire, water, earth and air.
 namespace Fx {

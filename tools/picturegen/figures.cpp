@@ -274,7 +274,7 @@ void PaintFigures(Studio& studio)
     struct Figure {
         Side Who;
         int Standing, Casting;
-        TurnFrame Frame;
+        TurnFramePlace Frame;
         int FigureLeft;
     };
     const Figure figures[] = {{Side::Player, 8, 9, kPlayerCasting, kPlayerFigureLeft},
