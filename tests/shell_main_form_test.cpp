@@ -100,12 +100,22 @@ TEST_F(MainFormTest, TheCursorIsSetOnlyWhenItsIndexChanges)
 
 TEST_F(MainFormTest, AfterALoadTheFirstMoveSetsTheCursorAgain)
 {
-    g.CurrentScreen = scTown;
-    g.CursorState = 0;  // a load resets it without touching the window's cursor
-    host.Cursor = 1;
-    form.FormMouseMove(90, 90);
-    EXPECT_EQ(g.CursorState, 1);
-    EXPECT_EQ(host.Cursor, 1);
+    // The pointer rests on "Open Game", showing the up arrow; the load resets
+    // CursorState without touching the window's cursor. The first movement
+    // corrects the cursor, onto a button of the town or off every button.
+    const struct {
+        int X, Y, Cursor;
+    } firstMoves[] = {{90, 90, 1}, {300, 300, 0}};
+    for (const auto& move : firstMoves) {
+        g.CurrentScreen = scTitle;
+        form.FormMouseMove(490, 520);
+        ASSERT_EQ(host.Cursor, 1);
+        g.CurrentScreen = scTown;
+        g.CursorState = 0;
+        form.FormMouseMove(move.X, move.Y);
+        EXPECT_EQ(g.CursorState, move.Cursor) << move.X << "," << move.Y;
+        EXPECT_EQ(host.Cursor, move.Cursor) << move.X << "," << move.Y;
+    }
 }
 
 TEST_F(MainFormTest, EitherSoundItemFlipsTheSwitch)

@@ -83,9 +83,13 @@ void MainForm::FormMouseMove(int x, int y)
 {
     const auto* screen = HandlersOf(g_.CurrentScreen);
     const int cursor = screen ? screen->Cursor(g_, x, y) : 0;
-    if (cursor == g_.CursorState)
+    // Also set when the window still shows a cursor from before a new game
+    // or a load reset CursorState: the first movement corrects it, even off
+    // every button.
+    if (cursor == g_.CursorState && cursor == windowCursor_)
         return;
     host_.SetCursor(cursor);
+    windowCursor_ = cursor;
     g_.CursorState = cursor;
 }
 

@@ -58,4 +58,7 @@ private:
 
     TGameState& g_;
     Host& host_;
+    // The cursor the window shows. A new game or a load sets CursorState to
+    // 0 without touching it, so the two can differ until the pointer moves.
+    int windowCursor_ = 0;
 };
