@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,110 @@ TEST(ScriptSeams, DuelScreenAndSpellFramesOfEveryGroup)
     }
     duel.CheckAllShots(framesSeen);
     EXPECT_GT(framesSeen, 0) << "no spell's frame was drawn in the whole duel";
+}
+
+// One hit of each elemental group, made certain: a career is saved right in
+// front of the player's first match, the file is changed so that the player
+// knows the strongest spell of every group with talents no cast can miss and
+// the opponent knows only a defence that blocks nothing, and the duel is
+// played from the loaded file. Every frame of "Volcano", "The Flood",
+// "1000 tons" and "Tornado" is checked for seams.
+class LoadedDuel {
+public:
+    static constexpr int kMageBlock = 100;
+    static constexpr int kHeaderLines = 6;
+
+    // The savegame's line of a mage's field (1-based within its block).
+    static std::size_t Line(int mage, int field) { return kHeaderLines + kMageBlock * mage + field - 1; }
+
+    static std::vector<std::string> SplitLines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        std::size_t at = 0;
+        for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(text.substr(at, end - at));
+        return lines;
+    }
+
+    static std::string JoinLines(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const auto& line : lines)
+            text += line + "\r\n";
+        return text;
+    }
+};
+
+TEST(ScriptSeams, OneCertainHitOfEachElementalGroup)
+{
+    TempDir config, work;
+    const ScriptRun saved = RunScript("newgame standard Ann\n"
+                                      "click 300 520\n"  // New Game
+                                      "click 300 520\n"  // Tournament
+                                      "click 450 505\n"  // Fast Play up to the player's match
+                                      "state front.sav\n",
+                                      3, config, work);
+    ASSERT_EQ(saved.ExitCode, 0) << saved.Errors;
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(work / "front.sav", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        lines = LoadedDuel::SplitLines(text.str());
+    }
+    ASSERT_EQ(lines.size(), 12876u);
+    using L = LoadedDuel;
+    const int currentMatch = std::stoi(lines[2]);
+    const int opponent = std::stoi(lines[L::Line(2 * (currentMatch + 1) + 1, 98)]);  // DrawSlots in block 98
+    ASSERT_EQ(std::stoi(lines[L::Line(2 * (currentMatch + 1), 98)]), 0) << "the next match is not the player's";
+
+    constexpr int kAttacks[] = {5, 11, 17, 23};  // "Volcano", "The Flood", "1000 tons", "Tornado"
+    for (int spell = 0; spell < 48; ++spell) {
+        const bool playerKnows = spell == 5 || spell == 11 || spell == 17 || spell == 23 || spell == 30;
+        lines[L::Line(0, 3 + spell)] = playerKnows ? "1" : "0";
+        lines[L::Line(opponent, 3 + spell)] = spell == 47 ? "1" : "0";  // "Extravanganza" only
+    }
+    for (int mage : {0, opponent})
+        for (int field = 51; field <= 54; ++field)  // MaxMP, MP, MaxLP, LP
+            lines[L::Line(mage, field)] = "1000";
+    for (int talent = 0; talent < 8; ++talent)
+        lines[L::Line(0, 55 + talent)] = "1000";
+    std::ofstream(work / "certain.sav", std::ios::binary) << L::JoinLines(lines);
+
+    std::string script = "file certain.sav\n"
+                         "menu open\n"
+                         "click 300 520\n"   // Tournament
+                         "click 580 505\n";  // Play: the duel
+    constexpr int kShotTimes[] = {300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1300};
+    for (int group = 0; group < 4; ++group) {
+        if (group > 0)
+            script += "click 60 438\nwait 2300\n";  // defend with "Fireproof"
+        script += "click " + std::to_string(154 * group + 60) + " " + std::to_string(21 * 5 + 438) + "\n";
+        int at = 0;
+        for (int t : kShotTimes) {
+            script += "wait " + std::to_string(t - at) + "\nscreenshot g" + std::to_string(group) + "-" +
+                      std::to_string(t) + ".png\n";
+            at = t;
+        }
+        script += "wait " + std::to_string(2300 - at) + "\n";
+    }
+    const ScriptRun run = RunScript(script, 3, config, work);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+
+    for (int group = 0; group < 4; ++group) {
+        SCOPED_TRACE("the attack of group " + std::to_string(group) + ", spell " + std::to_string(kAttacks[group]));
+        const QImage marks = Load(work, "g" + std::to_string(group) + "-400.png");
+        ASSERT_EQ(marks.size(), QSize(800, 600));
+        int framesDrawn = 0;
+        for (int t : kShotTimes) {
+            const std::string shot = "g" + std::to_string(group) + "-" + std::to_string(t) + ".png";
+            const QImage screen = Load(work, shot);
+            ExpectDuelSeams(screen, shot);
+            if (t > 400 && screen.copy(600, 150, 150, 241) != marks.copy(600, 150, 150, 241))
+                ++framesDrawn;
+        }
+        EXPECT_GT(framesDrawn, 0) << "the player's spell did not hit (the seed's draws changed?)";
+    }
 }
 
 }  // namespace
