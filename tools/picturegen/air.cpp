@@ -104,9 +104,21 @@ void LittleLightning(FrameCanvas& c)
     Dice dice(c.Id);
     LittleCloud(p, QRectF(85, 30, 42, 22));
     const QPointF target = c.Id == 109 || c.Id == 111 ? QPointF(78, 66) : QPointF(66, 50);
-    p.setPen(QPen(C(255, 200, 40), 1));
-    p.setBrush(Lightning);
-    p.drawPath(Bolt(QPointF(104, 50), target, 4, 4, dice));
+    // Stroked rather than filled: a filled zig-zag this small thins to a
+    // hair on its steep legs; a stroke keeps its width on every leg.
+    QPolygonF zigzag;
+    const QPointF from(104, 50);
+    const QPointF d = target - from;
+    const QPointF normal = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y());
+    for (int i = 0; i <= 4; ++i) {
+        const double swing = (i == 0 || i == 4) ? 0.0 : (i % 2 ? 1.0 : -1.0) * dice.Range(3, 5);
+        zigzag << from + d * (i / 4.0) + normal * swing;
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(C(255, 170, 0), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    p.drawPolyline(zigzag);
+    p.setPen(QPen(Lightning, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    p.drawPolyline(zigzag);
     if (c.Id == 110 || c.Id == 112) {
         // The zap: a flash on the hat, the mage's hair on end.
         p.setPen(Qt::NoPen);

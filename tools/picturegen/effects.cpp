@@ -194,6 +194,34 @@ void PaintAtPlaces(Studio& studio, int id, const std::vector<Placement>& places,
                 keep.push_back(c);
         }
     }
+    // Next the colours where another frame of the same spell has its edge
+    // over this one: that frame is drawn over what this one left, so a
+    // figure colour this frame let go of would show there as a cut.
+    auto onOtherEdge = [&](int fx, int fy) {
+        for (const auto& place : places) {
+            if (!place.Anim)
+                continue;
+            const QPoint at = place.Rect.topLeft() + QPoint(fx, fy);
+            for (const FrameStep& step : place.Anim->Steps) {
+                const PictureSize size = SizeOf(step.Bitmap);
+                const QRect other(step.Left, step.Top, size.Width, size.Height);
+                if (other == place.Rect || !other.contains(at))
+                    continue;
+                if (at.x() == other.left() || at.x() == other.right() || at.y() == other.top() ||
+                    at.y() == other.bottom())
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb c = frame.pixel(x, y);
+            if (keep.size() < 13 && c == under.pixel(x, y) && std::find(keep.begin(), keep.end(), c) == keep.end() &&
+                onOtherEdge(x, y))
+                keep.push_back(c);
+        }
+    }
     for (const auto& [n, colour] : byUse) {
         if (keep.size() < 13 && std::find(keep.begin(), keep.end(), colour) == keep.end())
             keep.push_back(colour);

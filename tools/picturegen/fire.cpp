@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -28,13 +29,41 @@ void Candle(FrameCanvas& c)
     p.drawRect(QRectF(r.left(), r.top() + 12, 1, r.height() - 12));
     p.setBrush(C(250, 240, 214));
     p.drawRect(QRectF(r.left() + 1, r.top() + 11, 2, 2));  // a drip
-    // The wick and its flame.
-    p.setBrush(kBlack);
-    p.drawRect(QRectF(r.center().x() - 0.5, r.top() + 10, 1, 2));
-    p.setBrush(FireOrange);
-    p.drawPath(FlameTongue({r.center().x(), r.top() + 11}, 4, 11, 0.0));
-    p.setBrush(FireYellow);
-    p.drawPath(FlameTongue({r.center().x(), r.top() + 10.5}, 2.2, 7, 0.0));
+    // The wick and its flame, set pixel by pixel: at four pixels wide a
+    // smoothed flame melts into the grass, a hand-set one stays bright.
+    // R red, O orange, Y yellow, W white-hot, K the wick, '.' what lies beneath.
+    static const char* const kFlame[] = {
+        "....",  // the top row stays grass, like the rest of the hat's surroundings
+        ".R..",
+        ".OR.",
+        ".YO.",
+        "RYOR",
+        "OYYO",
+        "OWYO",
+        "OWWO",
+        "RYYR",
+        ".OO.",
+        ".KR.",
+        ".K..",
+    };
+    p.save();
+    p.resetTransform();  // the pattern is set in the picture's own pixels
+    const QPoint at = c.ScreenPlace.topLeft();
+    for (int y = 0; y < static_cast<int>(std::size(kFlame)); ++y) {
+        for (int x = 0; x < 4 && x < c.ScreenPlace.width(); ++x) {
+            QColor colour;
+            switch (kFlame[y][x]) {
+            case 'R': colour = FireRed; break;
+            case 'O': colour = FireOrange; break;
+            case 'Y': colour = FireYellow; break;
+            case 'W': colour = FireWhite; break;
+            case 'K': colour = kBlack; break;
+            default: continue;
+            }
+            p.fillRect(QRect(at.x() + x, at.y() + y, 1, 1), colour);
+        }
+    }
+    p.restore();
 }
 
 // "Flying Flame": a fireball with a tail, flying at the face; the tail it
@@ -206,6 +235,18 @@ void VolcanoCone(QPainter& p)
     p.drawEllipse(kCrater, 7, 2.5);
 }
 
+// The lava shooting up from the crater.
+void LavaColumn(QPainter& p)
+{
+    p.setBrush(FireRed);
+    p.drawPath(SmoothClosed({{104, 168}, {96, 110}, {92, 60}, {100, 30}, {112, 20}, {124, 32}, {128, 70},
+                             {122, 120}, {120, 168}}));
+    p.setBrush(FireOrange);
+    p.drawPath(SmoothClosed({{108, 168}, {104, 110}, {104, 60}, {112, 34}, {118, 60}, {118, 120}, {116, 168}}));
+    p.setBrush(FireYellow);
+    p.drawPath(SmoothClosed({{110, 166}, {110, 110}, {112, 70}, {114, 110}, {114, 166}}));
+}
+
 void Volcano(FrameCanvas& c)
 {
     QPainter& p = c.P;
@@ -227,13 +268,7 @@ void Volcano(FrameCanvas& c)
     if (c.Id == 38 || c.Id == 42) {
         // The eruption: lava shoots high and rains on the mage.
         VolcanoCone(p);
-        p.setBrush(FireRed);
-        p.drawPath(SmoothClosed({{104, 168}, {96, 110}, {92, 60}, {100, 30}, {112, 20}, {124, 32}, {128, 70},
-                                 {122, 120}, {120, 168}}));
-        p.setBrush(FireOrange);
-        p.drawPath(SmoothClosed({{108, 168}, {104, 110}, {104, 60}, {112, 34}, {118, 60}, {118, 120}, {116, 168}}));
-        p.setBrush(FireYellow);
-        p.drawPath(SmoothClosed({{110, 166}, {110, 110}, {112, 70}, {114, 110}, {114, 166}}));
+        LavaColumn(p);
         // Bombs of lava in flight and falling on the hat.
         Dice dice(38);
         for (int i = 0; i < 12; ++i) {
@@ -251,8 +286,11 @@ void Volcano(FrameCanvas& c)
         return;
     }
     if (c.Id == 39 || c.Id == 43) {
-        // The lava arcs over from the crater and pours down over the mage.
+        // The lava arcs over from the crater and pours down over the mage,
+        // while the column still spouts (its top, above this frame, stays
+        // from the eruption before; it must not hang there cut off).
         VolcanoCone(p);
+        LavaColumn(p);
         const QPainterPath stream = SmoothClosed({{104, 168}, {98, 120}, {86, 76}, {66, 58}, {48, 62}, {40, 80},
                                                   {36, 120}, {30, 180}, {24, 236}, {48, 236}, {50, 190}, {56, 130},
                                                   {64, 92}, {78, 86}, {90, 120}, {96, 168}});

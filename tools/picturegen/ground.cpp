@@ -6,6 +6,7 @@
 #include "families.h"
 #include "studio.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,30 +36,75 @@ void SandyStorm(FrameCanvas& c)
     }
 }
 
-void Pebble(QPainter& p, QPointF at, double r, Dice& dice)
+// A pebble big enough to read at the game's size: light stone with a dark
+// rim (it shows on the black hat and on the grass alike) and a glint.
+void Pebble(QPainter& p, QPointF at, double r)
 {
-    p.setPen(QPen(StoneDark, 1));
-    p.setBrush(dice.Roll(2) ? Stone : StoneLight);
-    p.drawEllipse(at, r, r * 0.8);
+    p.setPen(QPen(C(52, 44, 36), 1.3));
+    p.setBrush(C(214, 204, 184));
+    p.drawEllipse(at, r, r * 0.85);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawEllipse(at + QPointF(-r * 0.3, -r * 0.35), r * 0.38, r * 0.3);
 }
 
-// "Pebble Rain": pebbles patter down on the hat.
+// The streaks a falling pebble leaves above it.
+void FallStreaks(QPainter& p, QPointF at, double r)
+{
+    p.setPen(QPen(kWhite, 1.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(at + QPointF(-r * 0.45, -r - 8), at + QPointF(-r * 0.45, -r - 2));
+    p.drawLine(at + QPointF(r * 0.45, -r - 6), at + QPointF(r * 0.45, -r - 2));
+}
+
+// A pebble's knock on the hat: a little white burst.
+void Knock(QPainter& p, QPointF at)
+{
+    p.setPen(QPen(kWhite, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF d : {QPointF(-4, -2), QPointF(-2, -4.5), QPointF(2.5, -4), QPointF(4, -1.5)})
+        p.drawLine(at + d * 0.4, at + d);
+}
+
+// "Pebble Rain": pebbles patter down on the hat and bounce off it.
 void PebbleRain(FrameCanvas& c)
 {
     QPainter& p = c.P;
     const bool second = c.Id == 82 || c.Id == 84;
-    Dice dice(second ? 82 : 81);
-    for (int i = 0; i < 12; ++i) {
-        const QPointF at(dice.Range(57, 83), dice.Range(10, 68) + (second ? 4 : 0));
-        p.setPen(QPen(StoneLight, 1.2));
-        p.drawLine(at - QPointF(0, 8), at - QPointF(0, 4));
-        Pebble(p, at, dice.Range(2.6, 4.0), dice);
+    // Where the hat's front is on a row, for the pebbles that hit it.
+    const std::vector<RowSpan> rows = SilhouetteRows(c.Figure());
+    auto hatFront = [&](int y) { return rows[static_cast<std::size_t>(y)].Right; };
+    // Clear of the edge by more than the ring the next frame keeps of this one.
+    const double left = c.Place.left() + 8, right = c.Place.right() - 8;
+    auto inside = [&](double x) { return std::clamp(x, left, right); };
+    if (!second) {
+        // Falling in: a few high, one knocking on the hat's slope.
+        for (const QPointF at : {QPointF(left + 4, 20), QPointF(right, 28), QPointF(left + 10, 46)}) {
+            FallStreaks(p, at, 4);
+            Pebble(p, at, 4);
+        }
+        const QPointF hit(inside(hatFront(36) - 1), 36);
+        Knock(p, hit + QPointF(0, -3));
+        Pebble(p, hit + QPointF(2, -1), 3.6);
+        Pebble(p, QPointF(right, 58), 3.6);
+        FallStreaks(p, QPointF(right, 58), 3.6);
+        return;
     }
-    // Those that hit bounce off with a spark of dust.
-    p.setPen(QPen(Sand, 1));
-    const QPointF hit = second ? QPointF(62, 30) : QPointF(70, 44);
-    p.drawLine(hit, hit + QPointF(-3, -3));
-    p.drawLine(hit, hit + QPointF(3, -3));
+    // A moment later: new ones fall, those that hit spring off the hat.
+    for (const QPointF at : {QPointF(left + 6, 24), QPointF(right, 19)}) {
+        FallStreaks(p, at, 4);
+        Pebble(p, at, 4);
+    }
+    const QPointF hit(inside(hatFront(48) - 1), 48);
+    Knock(p, hit);
+    const QPointF off(inside(hit.x() + 10), 40);
+    p.setPen(QPen(kWhite, 1.1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(hit);
+    arc.quadTo(QPointF((hit.x() + off.x()) / 2, off.y() - 4), off);
+    p.drawPath(arc);
+    Pebble(p, off, 3.8);
+    Knock(p, QPointF(inside(hatFront(30) - 1), 30));
+    Pebble(p, QPointF(left + 2, 64), 3.6);
 }
 
 // A brick in flight, seen a little from above.

@@ -7,6 +7,9 @@
 #include "scenery.h"
 #include "studio.h"
 
+#include <cmath>
+#include <utility>
+
 void PaintTitle(Studio& studio)
 {
     QImage title = NewPicture(391, 280, kWhite);
@@ -36,13 +39,33 @@ void PaintTitle(Studio& studio)
         const double r = dice.Range(18, 30);
         p.drawLine(clash + QPointF(std::cos(a) * 8, std::sin(a) * 8), clash + QPointF(std::cos(a) * r, std::sin(a) * r));
     }
-    p.setPen(QPen(C(120, 200, 255), 2.0));
-    p.drawPath(Bolt(QPointF(8 + 106 * scale, clash.y()), clash - QPointF(6, 0), 5, 3, dice));
-    p.setPen(QPen(C(255, 120, 200), 2.0));
-    p.drawPath(Bolt(QPointF(391 - 8 - 106 * scale, clash.y()), clash + QPointF(6, 0), 5, 3, dice));
+    // The two spells as broad zig-zag bolts, stroked in three layers (a dark
+    // rim, the spell's colour, a white-hot core) so that they keep an even
+    // thickness on every leg and read as lightning at the picture's size.
+    // The colours are those of the mages' robes, which the picture's
+    // sixteen colours hold anyway.
+    auto bolt = [&](QPointF from, QPointF to, const QColor& colour, const QColor& rim) {
+        QPolygonF spine;
+        const int legs = 5;
+        for (int i = 0; i <= legs; ++i) {
+            const double t = static_cast<double>(i) / legs;
+            const double swing = (i == 0 || i == legs) ? 0.0 : (i % 2 ? -1.0 : 1.0) * dice.Range(7, 10);
+            spine << from + (to - from) * t + QPointF(0, swing);
+        }
+        p.setBrush(Qt::NoBrush);
+        for (const auto& [pen, width] : {std::pair{rim, 7.5}, std::pair{colour, 5.0}, std::pair{kWhite, 1.8}}) {
+            p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+            p.drawPolyline(spine);
+        }
+    };
+    bolt(QPointF(8 + 106 * scale, clash.y()), clash - QPointF(8, 0), C(103, 153, 232), C(28, 51, 134));
+    bolt(QPointF(391 - 8 - 106 * scale, clash.y()), clash + QPointF(8, 0), C(211, 82, 127), C(99, 24, 30));
+    // The burst where they meet: a golden star with a white heart, rimmed
+    // so it stands out from the white round it.
+    p.setPen(QPen(C(227, 170, 40), 1.4));
+    p.setBrush(C(254, 237, 135));
+    p.drawPath(Star(clash, 18, 8));
     p.setPen(Qt::NoPen);
-    p.setBrush(C(255, 236, 120));
-    p.drawPath(Star(clash, 17, 7));
     p.setBrush(kWhite);
     p.drawPath(Star(clash, 9, 4, -54));
 
