@@ -297,7 +297,12 @@ std::vector<RowSpan> SilhouetteRows(const QImage& sprite)
     return rows;
 }
 
-QImage Charred(const QImage& sprite)
+namespace {
+
+// The sprite with every visible pixel recoloured by recolour; the
+// transparent ones stay so.
+template <typename Recolour>
+QImage Recoloured(const QImage& sprite, Recolour recolour)
 {
     QImage out = sprite.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < out.height(); ++y) {
@@ -305,27 +310,28 @@ QImage Charred(const QImage& sprite)
             const QRgb c = out.pixel(x, y);
             if (qAlpha(c) == 0)
                 continue;
-            const int light = (qRed(c) * 3 + qGreen(c) * 4 + qBlue(c) * 2) / 9;
-            // Light parts (beard, eyes' whites) stay ash grey, the rest soot.
-            const QColor ash = light > 200 ? Fx::SmokeLight : light > 120 ? Fx::Smoke : Fx::Soot;
-            out.setPixel(x, y, qRgba(ash.red(), ash.green(), ash.blue(), qAlpha(c)));
+            const QColor to = recolour(c);
+            out.setPixel(x, y, qRgba(to.red(), to.green(), to.blue(), qAlpha(c)));
         }
     }
     return out;
 }
 
+}  // namespace
+
+QImage Charred(const QImage& sprite)
+{
+    return Recoloured(sprite, [](QRgb c) {
+        const int light = (qRed(c) * 3 + qGreen(c) * 4 + qBlue(c) * 2) / 9;
+        // Light parts (beard, eyes' whites) stay ash grey, the rest soot.
+        return light > 200 ? Fx::SmokeLight : light > 120 ? Fx::Smoke : Fx::Soot;
+    });
+}
+
 QImage Tinted(const QImage& sprite, const QColor& colour, double amount)
 {
-    QImage out = sprite.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        for (int x = 0; x < out.width(); ++x) {
-            const QRgb c = out.pixel(x, y);
-            if (qAlpha(c) == 0)
-                continue;
-            auto mix = [&](int a, int b) { return static_cast<int>(a + (b - a) * amount); };
-            out.setPixel(x, y, qRgba(mix(qRed(c), colour.red()), mix(qGreen(c), colour.green()),
-                                     mix(qBlue(c), colour.blue()), qAlpha(c)));
-        }
-    }
-    return out;
+    auto mix = [amount](int a, int b) { return static_cast<int>(a + (b - a) * amount); };
+    return Recoloured(sprite, [&](QRgb c) {
+        return QColor(mix(qRed(c), colour.red()), mix(qGreen(c), colour.green()), mix(qBlue(c), colour.blue()));
+    });
 }
