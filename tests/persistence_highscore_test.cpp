@@ -139,12 +139,15 @@ TEST_F(HighscoreTest, FilesThatAreNotWritten)
     UpdateHighscore(*g, host);
     EXPECT_EQ(File(), text);
 
-    // A failed write leaves the old table and the game goes on.
+    EXPECT_TRUE(host.Messages.empty());
+
+    // A failed write leaves the old table, tells the player, and the game
+    // goes on.
     host.FailingWrites = {host.SettingsFilePath()};
     Career("New", 999);
     UpdateHighscore(*g, host);
     EXPECT_EQ(File(), text);
-    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"Cannot save the highscore table!"}));
 }
 
 TEST_F(HighscoreTest, TheFifthSeasonStillCountsTheSixthNoLonger)

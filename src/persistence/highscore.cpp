@@ -104,8 +104,10 @@ void UpdateHighscore(TGameState& g, Host& host)
         file.SetValue(kSection, Key("Years", i), std::to_string(entry.Years));
         file.SetValue(kSection, Key("Points", i), std::to_string(entry.Points));
     }
-    // A failed write leaves the table as it was; the game goes on.
-    WriteSettingsFile(host, file);
+    // A failed write leaves the file as it was; the player is told that this
+    // season's entry is not kept, and the game goes on.
+    if (!WriteSettingsFile(host, file))
+        host.ShowMessage("Cannot save the highscore table!", "File Error", MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void Highscore1Click(TGameState&, Host& host)

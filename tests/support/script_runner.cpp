@@ -64,7 +64,8 @@ std::string ZandrelBinary()
     return error ? "zandrel" : (self.parent_path() / "zandrel").string();
 }
 
-ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir)
+ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir,
+                    long fileSizeLimit)
 {
     const std::string binary = ZandrelBinary();
     ScriptRun run;
@@ -73,7 +74,11 @@ ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& con
     const auto errPath = workDir.Path() / "run.err";
     std::ofstream(scriptPath, std::ios::binary) << script;
 
-    const std::string command = "cd " + Quote(workDir.Path().string()) + " && XDG_CONFIG_HOME=" +
+    // SIGXFSZ is ignored so that a write past the limit comes up short
+    // instead of killing the program; ignored signals survive the exec.
+    const std::string limit =
+        fileSizeLimit > 0 ? "trap '' XFSZ; ulimit -f " + std::to_string(fileSizeLimit / 512) + " && " : "";
+    const std::string command = limit + "cd " + Quote(workDir.Path().string()) + " && XDG_CONFIG_HOME=" +
                                 Quote(configDir.Path().string()) + " QT_QPA_PLATFORM=offscreen " + Quote(binary) +
                                 " --script " + Quote(scriptPath.string()) + " --seed " + std::to_string(seed) +
                                 " >" + Quote(outPath.string()) + " 2>" + Quote(errPath.string()) + " </dev/null";

@@ -31,7 +31,10 @@ private:
 std::string ZandrelBinary();
 
 // Runs `zandrel --script <file> --seed <seed>` with the script's text, in
-// workDir, with XDG_CONFIG_HOME pointed at configDir.
-ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir);
+// workDir, with XDG_CONFIG_HOME pointed at configDir. A fileSizeLimit above
+// zero caps every file the program writes at that many bytes (rounded down
+// to 512), the way a nearly full disk cuts a write short.
+ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir,
+                    long fileSizeLimit = 0);
 // The same with fresh folders of its own.
 ScriptRun RunScript(const std::string& script, unsigned seed = 1);

@@ -34,6 +34,22 @@ WriteResult WriteTextFileAt(const std::string& path, std::string_view contents)
     QSaveFile file(ToQString(path));
     if (!file.open(QIODevice::WriteOnly))
         return WriteResult::CannotOpen;
-    file.write(contents.data(), static_cast<qint64>(contents.size()));
+    // A disk that fills up part way lets write() take fewer bytes than asked
+    // without raising an error on the file, and commit() would then put the
+    // short temporary file in place of a good one. Anything short of every
+    // byte cancels the write, so the old file stays as it was.
+    const qint64 size = static_cast<qint64>(contents.size());
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 n = file.write(contents.data() + written, size - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written != size || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        file.commit();  // removes the temporary file; the target is not touched
+        return WriteResult::WriteFailed;
+    }
     return file.commit() ? WriteResult::Written : WriteResult::WriteFailed;
 }
