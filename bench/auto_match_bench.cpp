@@ -5,9 +5,7 @@
 #include "quiet_host.h"
 #include "duel/auto_match.h"
 #include "duel/duel_turn.h"
-#include "world/calendar.h"
 #include "world/roster.h"
-#include "world/spell_catalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +19,6 @@ void BM_AutoPlayMatch(benchmark::State& state)
 {
     TGameState g;
     QuietHost host;
-    InitCalendar(g);
-    InitSpellCatalogue(g);
     g.Rng.Seed(12345);
     g.HardMode = state.range(0) != 0;
     GenerateRoster(g);

@@ -5,7 +5,6 @@
 #include "duel/match_result.h"
 #include "season/calendar_advance.h"
 #include "season/tournament.h"
-#include "world/calendar.h"
 #include "world/new_game.h"
 
 #include "quiet_host.h"
@@ -43,8 +42,6 @@ void BM_WholeSeason(benchmark::State& state)
     DecliningHost host;
     auto start = std::make_unique<TGameState>();
     start->Rng.Seed(12345);
-    InitMonthNames(*start);
-    InitCalendar(*start);
     StartNewGame(*start, host, NewGameChoice{"Bench Mage", state.range(0) == 1});
 
     auto g = std::make_unique<TGameState>();

@@ -1,11 +1,10 @@
 #pragma once
-// A small arena for the duel tests: a catalogue, mages of known strength and
-// a recording host.
+// A small arena for the duel tests: mages of known strength and a recording
+// host.
 
 #include "core/game_state.h"
 #include "duel/duel_turn.h"
 #include "support/fake_host.h"
-#include "world/spell_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,6 @@ enum class Winner { None, First, Second };
 
 class DuelFixture : public ::testing::Test {
 protected:
-    DuelFixture() { InitSpellCatalogue(g); }
-
     // A level-1 mage with all talents 1, full LP and MP, 100 $ and no spells.
     TMageRecord& MakeMage(int index, int lp = 300, int mp = 300)
     {

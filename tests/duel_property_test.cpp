@@ -6,9 +6,7 @@
 #include "duel/auto_match.h"
 #include "duel/duel_turn.h"
 #include "support/fake_host.h"
-#include "world/calendar.h"
 #include "world/roster.h"
-#include "world/spell_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +37,6 @@ TEST(AutoMatchProperty, EveryMatchEndsWithinTheRules)
 {
     TGameState g;
     FakeHost host;
-    InitCalendar(g);
-    InitSpellCatalogue(g);
     g.Rng.Seed(20240607);
     Random pairing(99);  // the test's own choice of opponents
 

@@ -4,6 +4,7 @@
 #include "duel/match_result.h"
 
 #include "duel_fixture.h"
+#include "world/calendar.h"
 
 namespace {
 
@@ -15,14 +16,22 @@ protected:
         MakeMage(10);
         MakeMage(20);
         g.Roster[10].TournamentPoints = g.Roster[20].TournamentPoints = -7;  // marks "unchanged"
-        g.CurrentTournament = 4;
-        g.Calendar[4].Class = tournamentClass;
+        g.CurrentTournament = TournamentOfClass(tournamentClass);
+        ASSERT_EQ(CalendarEntry(g.CurrentTournament).Class, tournamentClass);
         g.RoundCounter = round;
         g.CurrentMatch = 3;
         g.MatchScores.fill(-1);
         SetUpMatch(g, 10, 20);
         g.FirstPoints = firstPoints;
         g.SecondPoints = secondPoints;
+    }
+    // The season's first tournament of the class.
+    static int TournamentOfClass(int tournamentClass)
+    {
+        int t = 0;
+        while (t + 1 < kTournamentCount && CalendarEntry(t).Class != tournamentClass)
+            ++t;
+        return t;
     }
     int FirstTP() const { return g.Roster[10].TournamentPoints; }
     int SecondTP() const { return g.Roster[20].TournamentPoints; }

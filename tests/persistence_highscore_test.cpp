@@ -152,7 +152,6 @@ TEST_F(HighscoreTest, FilesThatAreNotWritten)
 
 TEST_F(HighscoreTest, TheFifthSeasonStillCountsTheSixthNoLonger)
 {
-    g->Calendar[kTournamentCount - 1].RestDays = 3;
     File() = IniOf(kFull) + "[Other]\nKeep=1\n";
     g->Player().Name = "Ann";
     g->Player().TournamentPoints = 80;

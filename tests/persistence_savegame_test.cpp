@@ -139,7 +139,6 @@ TEST_F(SavegameTest, LoadingGivesBackEveryValueExactly)
     other->AttackDopingPending = true;
     other->HardMode = true;
     other->SoundOn = false;
-    other->AttackSpell[0].Name.clear();
     Load(*other, text);
 
     EXPECT_EQ(WriteSavegame(*other), text) << "every listed value round-trips";
@@ -159,7 +158,6 @@ TEST_F(SavegameTest, LoadingGivesBackEveryValueExactly)
     EXPECT_TRUE(other->AttackDopingPending);
     EXPECT_TRUE(other->HardMode);
     EXPECT_FALSE(other->SoundOn);
-    EXPECT_FALSE(other->AttackSpell[0].Name.empty()) << "the catalogue is built again";
     EXPECT_EQ(host.Caption, "Zandrel Championships -  Ann  Example, 4th year");
     EXPECT_TRUE(host.Messages.empty());
 }

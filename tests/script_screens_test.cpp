@@ -7,7 +7,6 @@
 #include "core/drawing_kit.h"
 #include "persistence/savegame.h"
 #include "support/script_runner.h"
-#include "world/spell_catalogue.h"
 
 #include <QImage>
 #include <QString>
@@ -73,9 +72,7 @@ public:
     }
     std::optional<TGameState> StateOf(const std::string& name) const
     {
-        TGameState base;
-        InitSpellCatalogue(base);
-        return ReadSavegame(StateText(name), base);
+        return ReadSavegame(StateText(name), TGameState());
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "persistence/savegame.h"
 #include "season/tournament.h"
 #include "support/career_fixture.h"
+#include "world/calendar.h"
 #include "world/new_game.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ struct NextTournamentTest : ::testing::Test {
     {
         EXPECT_EQ(g->CurrentTournament, closed + 1);
         EXPECT_EQ(g->CurrentMatch, -1);
-        EXPECT_EQ(g->RoundCounter, EntryRoundCounter(g->Calendar[closed + 1].Class));
+        EXPECT_EQ(g->RoundCounter, EntryRoundCounter(CalendarEntry(closed + 1).Class));
         for (int p = 0; p + 1 < kMageCount; ++p)
             EXPECT_GE(g->Roster[g->RankingOrder[p]].RankingTotal, g->Roster[g->RankingOrder[p + 1]].RankingTotal);
     }
@@ -147,9 +148,9 @@ struct CloseTournamentTest : NextTournamentTest {};
 
 TEST_F(CloseTournamentTest, BooksResultsPaysPrizesAndRestsEveryMage)
 {
-    const int t = 5;
+    const int t = 7;  // the "Fishworth Meeting", four days before the next
+    ASSERT_EQ(CalendarEntry(t).RestDays, 4);
     g->CurrentTournament = t;
-    g->Calendar[t].RestDays = 4;
     g->CareerPoints = 100;
     for (TMageRecord& mage : g->Roster) {
         mage.TournamentPoints = 0;

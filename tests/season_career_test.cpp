@@ -8,6 +8,7 @@
 #include "season/calendar_advance.h"
 #include "season/tournament.h"
 #include "support/career_fixture.h"
+#include "world/calendar.h"
 #include "world/new_game.h"
 #include "world/roster.h"
 
@@ -52,7 +53,7 @@ void ExpectRankingSound(const TGameState& g)
 
 void ExpectFreshTournament(const TGameState& g, bool playerQualified)
 {
-    const int tournamentClass = g.Calendar[g.CurrentTournament].Class;
+    const int tournamentClass = CalendarEntry(g.CurrentTournament).Class;
     const int field = FieldSize(tournamentClass);
     ASSERT_EQ(g.CurrentMatch, -1);
     ASSERT_EQ(g.RoundCounter, EntryRoundCounter(tournamentClass));
@@ -94,7 +95,7 @@ TEST(Career, SixSeasonsPlayedAutomatically)
     for (tournamentNumber = 1; tournamentNumber <= kSeasons * kTournamentCount; ++tournamentNumber) {
         SCOPED_TRACE("tournament " + std::to_string(tournamentNumber));
         const int t = g->CurrentTournament;
-        const int tournamentClass = g->Calendar[t].Class;
+        const int tournamentClass = CalendarEntry(t).Class;
         const bool playerDrawn = NextOpponent(*g) != 0;
 
         if (playerDrawn) {

@@ -3,6 +3,7 @@
 #include "season/tournament.h"
 
 #include "support/career_fixture.h"
+#include "world/calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ bool InDraw(const TGameState& g, int mage)
 // player's mage first in its pair.
 void ExpectSoundDraw(const TGameState& g)
 {
-    const int tournamentClass = g.Calendar[g.CurrentTournament].Class;
+    const int tournamentClass = CalendarEntry(g.CurrentTournament).Class;
     const auto draw = Draw(g);
     ASSERT_EQ(static_cast<int>(draw.size()), FieldSize(tournamentClass));
     EXPECT_EQ(g.RoundCounter, EntryRoundCounter(tournamentClass));
@@ -124,7 +125,7 @@ TEST_F(TournamentTest, DecliningLeavesThePlayerOutWithoutTheNotQualifiedMessage)
     for (const int place : {kClassC, kClassD}) {
         Enter(place);
         ASSERT_EQ(host.Messages.size(), 1u);
-        EXPECT_EQ(host.Messages[0].Text, "Do you want to take part at " + g->Calendar[place].Name + " ?");
+        EXPECT_EQ(host.Messages[0].Text, "Do you want to take part at " + std::string(CalendarEntry(place).Name) + " ?");
         EXPECT_EQ(host.Messages[0].Icon, MsgIcon::Question);
         EXPECT_EQ(host.Messages[0].Caption, "");
         EXPECT_EQ(g->Player().Entered, 0);
@@ -256,24 +257,33 @@ TEST_F(TournamentTest, ComputerMagesBuyTheOfferedSpellWhenTheyCanPay)
 
 TEST(RoundTitles, ByClassAndRound)
 {
+    // The season opens with one tournament of each class.
+    struct Opening {
+        int Tournament;
+        const char* Name;
+        int Class;
+    };
+    constexpr Opening kA{0, "Darkland Spring Festival", 1}, kD{1, "Blue Hill Championships", 4},
+        kC{2, "Witchhavn Open", 3}, kB{3, "Bramrock Castle", 2};
     struct Row {
-        int Class, RoundCounter;
-        const char* Title;
+        Opening Tournament;
+        int RoundCounter;
+        const char* Round;
     };
     const Row rows[] = {
-        {1, 8, "Cup, 1st Round"},     {2, 7, "Cup, 2nd Round"},     {1, 6, "Cup, 3rd Round"},
-        {2, 5, "Cup, 4th Round"},     {3, 7, "Cup, 1st Round"},     {3, 6, "Cup, 2nd Round"},
-        {3, 5, "Cup, 3rd Round"},     {4, 6, "Cup, 1st Round"},     {4, 5, "Cup, 2nd Round"},
-        {1, 4, "Cup, Quarterfinals"}, {3, 4, "Cup, Quarterfinals"}, {4, 4, "Cup, Quarterfinals"},
-        {2, 3, "Cup, Semifinals"},    {4, 3, "Cup, Semifinals"},    {1, 2, "Cup, Final"},
-        {3, 2, "Cup, Final"},         {4, 2, "Cup, Final"},
+        {kA, 8, "1st Round"},     {kB, 7, "2nd Round"},     {kA, 6, "3rd Round"},     {kB, 5, "4th Round"},
+        {kC, 7, "1st Round"},     {kC, 6, "2nd Round"},     {kC, 5, "3rd Round"},     {kD, 6, "1st Round"},
+        {kD, 5, "2nd Round"},     {kA, 4, "Quarterfinals"}, {kC, 4, "Quarterfinals"}, {kD, 4, "Quarterfinals"},
+        {kB, 3, "Semifinals"},    {kD, 3, "Semifinals"},    {kA, 2, "Final"},         {kC, 2, "Final"},
+        {kD, 2, "Final"},
     };
     TGameState g;
-    g.Calendar[0] = {"Cup", 1, 1, 4, 1};
     for (const Row& row : rows) {
-        g.Calendar[0].Class = row.Class;
+        ASSERT_EQ(CalendarEntry(row.Tournament.Tournament).Class, row.Tournament.Class);
+        g.CurrentTournament = row.Tournament.Tournament;
         g.RoundCounter = row.RoundCounter;
-        EXPECT_EQ(RoundTitle(g), row.Title) << "class " << row.Class << ", round " << row.RoundCounter;
+        EXPECT_EQ(RoundTitle(g), std::string(row.Tournament.Name) + ", " + row.Round)
+            << "class " << row.Tournament.Class << ", round " << row.RoundCounter;
     }
 }
 

@@ -32,9 +32,6 @@ TEST_F(MainFormTest, FormCreateSeedsThenDrawsTheTwoAmbientIntervalsInOrder)
     EXPECT_EQ(host.AmbientIntervals[AmbientTimer::Shop], shop);
     EXPECT_EQ(g.Rng.State(), expected.State());
     EXPECT_EQ(host.Sounds, std::vector<std::string>{"start.wav"});
-    EXPECT_EQ(g.MonthName[4], "April");
-    EXPECT_EQ(g.MonthName[10], "October");
-    EXPECT_EQ(g.Calendar[0].Name, "Darkland Spring Festival");
     EXPECT_EQ(g.CurrentScreen, scTitle);
 }
 

@@ -6,7 +6,6 @@
 #include "shell/title_screen.h"
 #include "shell/town_screen.h"
 #include "support/fake_host.h"
-#include "world/calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +30,6 @@ struct ScreensTest : testing::Test {
     TGameState g;
     FakeHost host;
 
-    ScreensTest()
-    {
-        InitMonthNames(g);
-        InitCalendar(g);
-    }
     int ClickSounds() const { return static_cast<int>(std::count(host.Sounds.begin(), host.Sounds.end(), "klick.wav")); }
 };
 
@@ -166,19 +160,18 @@ TEST_F(TownTest, PlayerDataAlwaysShowsThePlayersOwnLine)
     EXPECT_EQ(g.InfoPosition, own);
 }
 
-TEST_F(ScreensTest, TheDateLineTakesTheOrdinalOfItsDay)
+TEST_F(ScreensTest, TheDateLineTakesTheOrdinalOfItsDayAndTheMonthsName)
 {
     const struct {
-        int Day;
+        int Tournament;
         const char* Line;
     } cases[] = {
-        {1, "1st of May"},   {2, "2nd of May"},   {3, "3rd of May"},   {4, "4th of May"},
-        {11, "11th of May"}, {12, "12th of May"}, {13, "13th of May"}, {21, "21st of May"},
-        {22, "22nd of May"}, {23, "23rd of May"}, {30, "30th of May"}, {31, "31th of May"},
+        {0, "7th of April"},   {2, "30th of April"},     {8, "21st of June"},        {10, "2nd of July"},
+        {12, "11th of July"},  {13, "22nd of July"},     {17, "12th of August"},     {23, "13th of September"},
+        {24, "23rd of September"}, {26, "1st of October"}, {29, "22nd of October"},
     };
     for (const auto& c : cases) {
-        g.Calendar[0].Day = c.Day;
-        g.Calendar[0].Month = 5;
+        g.CurrentTournament = c.Tournament;
         TextCanvas canvas;
         PaintTownScreen(g, canvas);
         ASSERT_FALSE(canvas.Placed_.empty());

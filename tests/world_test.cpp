@@ -15,12 +15,10 @@
 
 namespace {
 
-TGameState StateWithCalendar(unsigned seed, bool hard = false)
+TGameState SeededState(unsigned seed, bool hard = false)
 {
     TGameState g;
     g.Rng.Seed(seed);
-    InitMonthNames(g);
-    InitCalendar(g);
     g.HardMode = hard;
     return g;
 }
@@ -43,8 +41,6 @@ TEST(Random, FollowsThePortableGeneratorForAKnownSeed)
 
 TEST(SpellCatalogue, HoldsTheNamesAndCostsByCatalogueIndex)
 {
-    TGameState g;
-    InitSpellCatalogue(g);
     struct Case { int Index; const char* Name; int Cost; };
     const Case cases[] = {
         {0, "Candlelight", 1},     {5, "Volcano", 70},          {15, "Rollin' Rocks", 25},
@@ -53,40 +49,38 @@ TEST(SpellCatalogue, HoldsTheNamesAndCostsByCatalogueIndex)
         {47, "Extravanganza", 10},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(g.Spell(c.Index).Name, c.Name) << c.Index;
-        EXPECT_EQ(g.Spell(c.Index).Cost, c.Cost) << c.Index;
+        EXPECT_EQ(Spell(c.Index).Name, c.Name) << c.Index;
+        EXPECT_EQ(Spell(c.Index).Cost, c.Cost) << c.Index;
     }
-    EXPECT_EQ(g.DefenceSpell[17].Name, "Extravanganza");
+    EXPECT_EQ(AttackSpell(29).Name, "Full Healing");
+    EXPECT_EQ(DefenceSpell(0).Name, "Fireproof");
+    EXPECT_EQ(DefenceSpell(17).Name, "Extravanganza");
 
     // "Full Healing" is the dearest; four Elemental defences and "Fair Play" cost 1.
     int dearest = 0;
     for (int i = 0; i < kSpellCount; ++i)
-        if (g.Spell(i).Cost > g.Spell(dearest).Cost)
+        if (Spell(i).Cost > Spell(dearest).Cost)
             dearest = i;
     EXPECT_EQ(dearest, 29);
     for (int i : {30, 31, 32, 33, 42})
-        EXPECT_EQ(g.Spell(i).Cost, 1) << i;
+        EXPECT_EQ(Spell(i).Cost, 1) << i;
 
     // In the four elemental groups the cost rises with the row.
     for (int group = 0; group < 4; ++group)
         for (int row = 1; row < 6; ++row)
-            EXPECT_GT(g.AttackSpell[6 * group + row].Cost, g.AttackSpell[6 * group + row - 1].Cost);
+            EXPECT_GT(AttackSpell(6 * group + row).Cost, AttackSpell(6 * group + row - 1).Cost);
 }
 
 TEST(Calendar, HasThirtyTournamentsInDateOrderWithTheirRestDays)
 {
-    const TGameState g = StateWithCalendar(1);
-    EXPECT_EQ(g.Calendar[0].Name, "Darkland Spring Festival");
-    EXPECT_EQ(g.Calendar[1].Name, "Blue Hill Championships");
-    EXPECT_EQ(g.Calendar[18].Name, "Lord Daehli's Garden Party");
-    EXPECT_EQ(g.Calendar[29].Name, "Spellspring Season Closing");
-    EXPECT_EQ(g.MonthName[4], "April");
-    EXPECT_EQ(g.MonthName[10], "October");
-    EXPECT_TRUE(g.MonthName[3].empty());
+    EXPECT_EQ(CalendarEntry(0).Name, "Darkland Spring Festival");
+    EXPECT_EQ(CalendarEntry(1).Name, "Blue Hill Championships");
+    EXPECT_EQ(CalendarEntry(18).Name, "Lord Daehli's Garden Party");
+    EXPECT_EQ(CalendarEntry(29).Name, "Spellspring Season Closing");
 
     int perClass[5] = {};
-    for (const auto& t : g.Calendar)
-        ++perClass[t.Class];
+    for (int t = 0; t < kTournamentCount; ++t)
+        ++perClass[CalendarEntry(t).Class];
     EXPECT_EQ(perClass[1], 4);
     EXPECT_EQ(perClass[2], 8);
     EXPECT_EQ(perClass[3], 8);
@@ -96,23 +90,47 @@ TEST(Calendar, HasThirtyTournamentsInDateOrderWithTheirRestDays)
     // 31-day May, July, August), but for the "Torkan Clan Contest".
     constexpr int kDaysBefore[11] = {0, 0, 0, 0, 0, 30, 61, 91, 122, 153, 183};
     for (int t = 0; t + 1 < kTournamentCount; ++t) {
-        const int here = kDaysBefore[g.Calendar[t].Month] + g.Calendar[t].Day;
-        const int next = kDaysBefore[g.Calendar[t + 1].Month] + g.Calendar[t + 1].Day;
-        ASSERT_GT(next, here);
-        if (g.Calendar[t].Name == "Torkan Clan Contest")
-            EXPECT_EQ(g.Calendar[t].RestDays, 8);
+        const TCalendarEntry& here = CalendarEntry(t);
+        const TCalendarEntry& next = CalendarEntry(t + 1);
+        const int hereDay = kDaysBefore[here.Month] + here.Day;
+        const int nextDay = kDaysBefore[next.Month] + next.Day;
+        ASSERT_GT(nextDay, hereDay);
+        if (here.Name == "Torkan Clan Contest")
+            EXPECT_EQ(here.RestDays, 8);
         else
-            EXPECT_EQ(g.Calendar[t].RestDays, next - here) << g.Calendar[t].Name;
+            EXPECT_EQ(here.RestDays, nextDay - hereDay) << here.Name;
     }
-    EXPECT_EQ(g.Calendar[29].RestDays, 167);
+    EXPECT_EQ(CalendarEntry(29).RestDays, 167);
     EXPECT_STREQ(ClassLetter(1), "A");
     EXPECT_STREQ(ClassLetter(4), "D");
+}
+
+TEST(Calendar, NamesTheSeasonsMonthsAndNoOthers)
+{
+    EXPECT_EQ(MonthName(4), "April");
+    EXPECT_EQ(MonthName(7), "July");
+    EXPECT_EQ(MonthName(10), "October");
+    for (int month : {-1, 0, 3, 11})
+        EXPECT_TRUE(MonthName(month).empty()) << month;
+}
+
+TEST(Calendar, ADayTakesTheOrdinalEndingOfItsNumber)
+{
+    const struct {
+        int Day;
+        const char* Ordinal;
+    } cases[] = {
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"}, {12, "12th"},
+        {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {30, "30th"}, {31, "31th"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DayOrdinal(c.Day), c.Ordinal) << c.Day;
 }
 
 TEST(ShopOffers, ThirtyDifferentSpellsPricedByTheirRow)
 {
     for (unsigned seed : {1u, 2u, 99u, 123456u}) {
-        TGameState g = StateWithCalendar(seed);
+        TGameState g = SeededState(seed);
         DrawShopOffers(g);
         std::set<int> spells(g.ShopSpell.begin(), g.ShopSpell.end());
         EXPECT_EQ(spells.size(), 30u);
@@ -128,7 +146,7 @@ TEST(ShopOffers, ThirtyDifferentSpellsPricedByTheirRow)
 
 TEST(ShopOffers, FollowTheDrawOrderSpellThenPrice)
 {
-    TGameState g = StateWithCalendar(7);
+    TGameState g = SeededState(7);
     DrawShopOffers(g);
     Random rng(7);
     const int first = rng.Draw() % 48;
@@ -166,7 +184,7 @@ class RosterGeneration : public ::testing::TestWithParam<bool> {};
 TEST_P(RosterGeneration, GivesEveryMageItsLevelTalentsPointsMoneyAndSpells)
 {
     const bool hard = GetParam();
-    TGameState g = StateWithCalendar(4242, hard);
+    TGameState g = SeededState(4242, hard);
     g.AttackDopingPending = g.DefenceDopingPending = true;
     GenerateRoster(g);
 
@@ -214,7 +232,7 @@ TEST(ResultHistory, HandsOutEachClassesResultsOncePerPlaceAndLosesThePlayersShar
     constexpr int kResultsPerClass[5] = {0, 64, 64, 32, 16};
     int lostToThePlayer = 0;
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        TGameState g = StateWithCalendar(seed);
+        TGameState g = SeededState(seed);
         GenerateResultHistory(g);
         for (int t = 0; t < kTournamentCount; ++t) {
             int results = 0, points = 0;
@@ -222,7 +240,7 @@ TEST(ResultHistory, HandsOutEachClassesResultsOncePerPlaceAndLosesThePlayersShar
                 results += mage.Results[t] != 0;
                 points += mage.Results[t];
             }
-            const int expected = kResultsPerClass[g.Calendar[t].Class];
+            const int expected = kResultsPerClass[CalendarEntry(t).Class];
             ASSERT_TRUE(results == expected || results == expected - 1) << seed << " " << t;
             lostToThePlayer += expected - results;
             EXPECT_EQ(g.Roster[0].Results[t], 0);
@@ -234,12 +252,12 @@ TEST(ResultHistory, HandsOutEachClassesResultsOncePerPlaceAndLosesThePlayersShar
 
 TEST(ResultHistory, HardGivesTheBestResultsToLowPlaces)
 {
-    TGameState g = StateWithCalendar(77, true);
+    TGameState g = SeededState(77, true);
     GenerateResultHistory(g);
     for (int t = 0; t < kTournamentCount; ++t) {
-        const int winnerPoints = g.Calendar[t].Class == 1 ? 80 : g.Calendar[t].Class == 2 ? 45
-                               : g.Calendar[t].Class == 3 ? 30 : 20;
-        const int limit = g.Calendar[t].Class <= 2 ? 16 : 32;
+        const int tournamentClass = CalendarEntry(t).Class;
+        const int winnerPoints = tournamentClass == 1 ? 80 : tournamentClass == 2 ? 45 : tournamentClass == 3 ? 30 : 20;
+        const int limit = tournamentClass <= 2 ? 16 : 32;
         int winners = 0;
         for (int m = 0; m < kMageCount; ++m)
             if (g.Roster[m].Results[t] == winnerPoints) {
@@ -253,7 +271,7 @@ TEST(ResultHistory, HardGivesTheBestResultsToLowPlaces)
 
 TEST(Roster, TwoNewGamesInARowDiffer)
 {
-    TGameState g = StateWithCalendar(5);
+    TGameState g = SeededState(5);
     GenerateRoster(g);
     const auto first = g.Roster;
     GenerateRoster(g);
@@ -264,7 +282,7 @@ TEST(Roster, TwoNewGamesInARowDiffer)
 
 TEST(Roster, EquipsThePlayersMageWithItsDrawsInOrder)
 {
-    TGameState g = StateWithCalendar(31337);
+    TGameState g = SeededState(31337);
     TGameState history = g;
     GenerateResultHistory(history);
     Random r = history.Rng;  // the draws right after the past season's results

@@ -1,6 +1,8 @@
 #pragma once
 // The one game state: every value the game remembers, under the names the
-// rules use. Plain data; the rules are free functions over it.
+// rules use. Plain data; the rules are free functions over it. What never
+// changes (the spell catalogue, the calendar) is not state: it is constant
+// tables of its own (world/spell_catalogue.h, world/calendar.h).
 
 #include "core/random.h"
 
@@ -16,19 +18,6 @@ constexpr int kDefenceSpellCount = 18;
 constexpr int kFirstDefenceSpell = 30;  // catalogue index of defence spell 0
 constexpr int kTalentCount = 8;
 constexpr int kTournamentCount = 30;
-
-struct TSpellInfo {
-    int Cost = 0;
-    std::string Name;
-};
-
-struct TTournamentInfo {
-    std::string Name;
-    int Class = 0;  // 1..4, shown as A..D
-    int Day = 0;
-    int Month = 0;  // 4 = April .. 10 = October
-    int RestDays = 0;
-};
 
 struct TMageRecord {
     std::string Name;  // UTF-8
@@ -71,10 +60,6 @@ struct TGameState {
     Random Rng;
 
     std::array<TMageRecord, kMageCount> Roster{};
-    std::array<TSpellInfo, kAttackSpellCount> AttackSpell{};
-    std::array<TSpellInfo, kDefenceSpellCount> DefenceSpell{};
-    std::array<TTournamentInfo, kTournamentCount> Calendar{};
-    std::array<std::string, 11> MonthName{};  // by month number; 4..10 used
     std::array<int, kTournamentCount> ShopSpell{};
     std::array<int, kTournamentCount> ShopPrice{};
     std::array<int, kMageCount> RankingOrder{};
@@ -116,11 +101,6 @@ struct TGameState {
     // The file the save dialog last confirmed (or the career was loaded from).
     std::string SaveFileName;
 
-    // The spell of catalogue index i (attack spells 0..29, then defence spells).
-    const TSpellInfo& Spell(int i) const
-    {
-        return i < kFirstDefenceSpell ? AttackSpell[i] : DefenceSpell[i - kFirstDefenceSpell];
-    }
     TMageRecord& Player() { return Roster[kPlayer]; }
     const TMageRecord& Player() const { return Roster[kPlayer]; }
 };

@@ -5,6 +5,7 @@
 #include "duel/match_result.h"
 #include "shell/sound.h"
 #include "world/screen_region.h"
+#include "world/spell_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,12 +94,12 @@ void DrawSpellList(const TGameState& g, Canvas& canvas)
             const int spell = CellSpell(g, group, row);
             if (player.KnownSpell[spell] != 1)
                 continue;
-            const TSpellInfo& info = g.Spell(spell);
+            const TSpell& info = Spell(spell);
             const TScreenRegion cell = SpellCell(group, row);
             // FillBox excludes its right and bottom edges.
             FillBox(canvas, cell.Left, cell.Top, cell.Right, cell.Bottom, kButtonGrey);
             canvas.SetFontColor(info.Cost > player.MP ? kFontRed : kWhite);
-            canvas.TextOut(cell.Left + 2, cell.Top + 1, info.Name + ", " + std::to_string(info.Cost) + " MP");
+            canvas.TextOut(cell.Left + 2, cell.Top + 1, std::string(info.Name) + ", " + std::to_string(info.Cost) + " MP");
         }
     }
 }
@@ -202,7 +203,7 @@ void ClickDuelScreen(TGameState& g, Host& host, int x, int y)
         return;
     const int spell = CellSpell(g, cell->Group, cell->Row);
     const TMageRecord& player = g.Player();
-    if (player.KnownSpell[spell] == 1 && g.Spell(spell).Cost <= player.MP)
+    if (player.KnownSpell[spell] == 1 && Spell(spell).Cost <= player.MP)
         PlayDuelTurn(g, host, kSpellRows * cell->Group + cell->Row);
 }
 
@@ -219,5 +220,5 @@ int DuelScreenCursor(const TGameState& g, int x, int y)
     const TMageRecord& player = g.Player();
     if (player.KnownSpell[spell] != 1)
         return crDefault;
-    return g.Spell(spell).Cost > player.MP ? crWandBlocked : crWand;
+    return Spell(spell).Cost > player.MP ? crWandBlocked : crWand;
 }

@@ -230,8 +230,8 @@ void ResolveExchange(TGameState& g, Host& host, int attackSpell, bool attackWork
     const int row = SpellRow(attackSpell);
 
     // Both casts are paid whether or not they work.
-    PayCost(attacker, g.AttackSpell[attackSpell].Cost);
-    PayCost(defender, g.DefenceSpell[defenceSpell].Cost);
+    PayCost(attacker, AttackSpell(attackSpell).Cost);
+    PayCost(defender, DefenceSpell(defenceSpell).Cost);
 
     // Experience first, so that a level-up's new maxima already cap the
     // healing below.

@@ -1,6 +1,7 @@
 #include "duel/match_result.h"
 
 #include "core/saved_numbers.h"
+#include "world/calendar.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +35,7 @@ int ClassColumn(const TGameState& g)
 {
     if (g.CurrentTournament < 0 || g.CurrentTournament >= kTournamentCount)
         return -1;
-    const int cls = g.Calendar[g.CurrentTournament].Class;
+    const int cls = CalendarEntry(g.CurrentTournament).Class;
     return cls >= 1 && cls <= 4 ? cls - 1 : -1;
 }
 

@@ -3,7 +3,6 @@
 #include "core/saved_numbers.h"
 #include "world/new_game.h"
 #include "world/ranking.h"
-#include "world/spell_catalogue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -301,7 +300,6 @@ void Open1Click(TGameState& g, Host& host)
     g.TournamentPage = 1;
     // A plain Save now writes back where this career came from.
     g.SaveFileName = *path;
-    InitSpellCatalogue(g);
     // The file's totals and order are replaced by those of its results.
     UpdateRanking(g);
     host.SetCaption(CareerCaption(g));

@@ -4,6 +4,7 @@
 #include "duel/auto_match.h"
 #include "persistence/highscore.h"
 #include "season/tournament.h"
+#include "world/calendar.h"
 #include "world/new_game.h"
 #include "world/ranking.h"
 
@@ -63,7 +64,7 @@ void CloseTournament(TGameState& g, Host& host)
     // still counts for the table.
     UpdateHighscore(g, host);
 
-    const int restDays = g.Calendar[t].RestDays;
+    const int restDays = CalendarEntry(t).RestDays;
     for (TMageRecord& mage : g.Roster) {
         // The slot of this tournament is overwritten: last season's edition
         // of it stops counting now.

@@ -2,94 +2,69 @@
 
 #include "core/drawing_kit.h"
 #include "shell/sound.h"
+#include "world/calendar.h"
 #include "world/screen_region.h"
+
+#include <string>
+#include <string_view>
 
 namespace {
 
 // The back button clicks and hovers on its upper 58 rows only (to y 532).
 constexpr TScreenRegion kBackButton{650, 770, 475, 532};
 
-struct TCalendarText {
-    int X, Y;
-    const char* Text;
+// The page: the season's tournaments month by month, in two columns, April
+// to July on the left and August to October on the right. Rows are 17
+// pixels apart from y 80: a month heading at the column's x, each tournament
+// 10 further right, and its class letter 10 right of the heading "Class"
+// that stands beside the column's first month.
+struct TCalendarColumn {
+    int X;
+    int ClassX;  // the heading "Class"
+    int FirstMonth, LastMonth;
 };
 
-// The printed season: the same every year and at every date, so it is a page
-// of its own and not read from the tournament table (whose second tournament
-// is the "Blue Hill Championships"). Two columns, rows 17 pixels apart from
-// y 80; month headings at the column's x, tournaments 10 further right, the
-// class letters under the heading "Class".
-constexpr TCalendarText kCalendarPage[] = {
-    {100, 80, "April"},
-    {305, 80, "Class"},
-    {110, 97, "7th: Darkland Spring Festival"},
-    {315, 97, "A"},
-    {110, 114, "18th: Blue Hill Championship"},
-    {315, 114, "D"},
-    {110, 131, "30th: Witchhavn Open"},
-    {315, 131, "C"},
-    {100, 148, "May"},
-    {110, 165, "9th: Bramrock Castle"},
-    {315, 165, "B"},
-    {110, 182, "16th: Godwater Trial"},
-    {315, 182, "D"},
-    {110, 199, "28th: Eggville Open"},
-    {315, 199, "D"},
-    {100, 216, "June"},
-    {110, 233, "4th: Lighthouse Festival"},
-    {315, 233, "B"},
-    {110, 250, "17th: Fishworth Meeting"},
-    {315, 250, "C"},
-    {110, 267, "21st: Midsummer Festival"},
-    {315, 267, "B"},
-    {110, 284, "25th: Charmington Open"},
-    {315, 284, "A"},
-    {100, 301, "July"},
-    {110, 318, "2nd: Blue Bay Barbecue"},
-    {315, 318, "D"},
-    {110, 335, "7th: Moondale Meeting"},
-    {315, 335, "B"},
-    {110, 352, "11th: Perishton Fights"},
-    {315, 352, "C"},
-    {110, 369, "22nd: Lake Wet Championship"},
-    {315, 369, "D"},
-    {110, 386, "25th: Wet River Open"},
-    {315, 386, "D"},
-    {110, 403, "30th: Woodtown Tournament"},
-    {315, 403, "C"},
-    {450, 80, "August"},
-    {665, 80, "Class"},
-    {460, 97, "2nd: Great University Contest"},
-    {675, 97, "B"},
-    {460, 114, "12th: Noble Knights Tournament"},
-    {675, 114, "A"},
-    {460, 131, "22nd: Lord Daehli's Garden Party"},
-    {675, 131, "D"},
-    {460, 148, "25th: Braxham Castle Competition"},
-    {675, 148, "C"},
-    {450, 165, "September"},
-    {460, 182, "2nd: Conjunction Open"},
-    {675, 182, "B"},
-    {460, 199, "10th: Beeburg Banquet Games"},
-    {675, 199, "C"},
-    {460, 216, "12th: Civil Disorder Festival"},
-    {675, 216, "B"},
-    {460, 233, "13th: Wreckburg Championship"},
-    {675, 233, "D"},
-    {460, 250, "23rd: Turtle Beach Trial"},
-    {675, 250, "D"},
-    {460, 267, "26th: Torkan Clan Contest"},
-    {675, 267, "C"},
-    {450, 284, "October"},
-    {460, 301, "1st: Charmshire Open"},
-    {675, 301, "B"},
-    {460, 318, "4th: Burnford Fire Festival"},
-    {675, 318, "D"},
-    {460, 335, "9th: Ancient Battlefield Fights"},
-    {675, 335, "C"},
-    {460, 352, "22nd: Spellspring Season Closing"},
-    {675, 352, "A"},
+constexpr TCalendarColumn kColumns[] = {{100, 305, 4, 7}, {450, 665, 8, 10}};
+constexpr int kFirstRowY = 80;
+constexpr int kRowHeight = 17;
+constexpr int kIndent = 10;
+
+// The page prints the second tournament one letter short of its name in the
+// calendar, which the town screen and the questions use.
+struct TPrintedName {
+    int Tournament;
+    std::string_view Name;
 };
+
+constexpr TPrintedName kPrintedNames[] = {{1, "Blue Hill Championship"}};
+
+std::string_view PrintedName(int t)
+{
+    for (const TPrintedName& printed : kPrintedNames)
+        if (printed.Tournament == t)
+            return printed.Name;
+    return CalendarEntry(t).Name;
+}
+
+// One column: each month's heading, then its tournaments in date order.
+void DrawColumn(Canvas& canvas, const TCalendarColumn& column)
+{
+    int y = kFirstRowY;
+    for (int month = column.FirstMonth; month <= column.LastMonth; ++month) {
+        canvas.TextOut(column.X, y, MonthName(month));
+        if (month == column.FirstMonth)
+            canvas.TextOut(column.ClassX, y, "Class");
+        y += kRowHeight;
+        for (int t = 0; t < kTournamentCount; ++t) {
+            const TCalendarEntry& tournament = CalendarEntry(t);
+            if (tournament.Month != month)
+                continue;
+            canvas.TextOut(column.X + kIndent, y, DayOrdinal(tournament.Day) + ": " + std::string(PrintedName(t)));
+            canvas.TextOut(column.ClassX + kIndent, y, ClassLetter(tournament.Class));
+            y += kRowHeight;
+        }
+    }
+}
 
 }  // namespace
 
@@ -104,8 +79,8 @@ void PaintCalendarScreen(const TGameState&, Canvas& canvas)
 
     SetGameFont(canvas, 2);
     SetBrushRGB(canvas, kPageColour);
-    for (const TCalendarText& line : kCalendarPage)
-        canvas.TextOut(line.X, line.Y, line.Text);
+    for (const TCalendarColumn& column : kColumns)
+        DrawColumn(canvas, column);
 }
 
 void ClickCalendarScreen(TGameState& g, Host& host, int x, int y)

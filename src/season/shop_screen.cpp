@@ -3,6 +3,7 @@
 #include "core/drawing_kit.h"
 #include "shell/sound.h"
 #include "world/screen_region.h"
+#include "world/spell_catalogue.h"
 
 #include <algorithm>
 #include <string>
@@ -88,7 +89,7 @@ void PaintShopScreen(const TGameState& g, Canvas& canvas)
     SetBrushRGB(canvas, kShopPanel);
     canvas.TextOut(630, 95, "Available spell:");
     if (ValidOffer(g)) {
-        canvas.TextOut(630, 117, g.Spell(g.ShopSpell[g.CurrentTournament]).Name);
+        canvas.TextOut(630, 117, Spell(g.ShopSpell[g.CurrentTournament]).Name);
         canvas.TextOut(630, 134, std::to_string(g.ShopPrice[g.CurrentTournament]) + " $");
     }
     canvas.TextOut(630, 165, "Standards:");

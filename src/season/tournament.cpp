@@ -2,9 +2,11 @@
 
 #include "duel/auto_match.h"
 #include "duel/duel_turn.h"
+#include "world/calendar.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -53,10 +55,10 @@ constexpr int RoundTitleColumn(int tournamentClass)
     return std::max(std::clamp(tournamentClass, 1, 4) - 2, 0);  // A and B share a column
 }
 
-const TTournamentInfo& CurrentInfo(const TGameState& g) { return g.Calendar[g.CurrentTournament]; }
+const TCalendarEntry& CurrentInfo(const TGameState& g) { return CalendarEntry(g.CurrentTournament); }
 
 // The text with its one "%s" replaced by value.
-std::string FillIn(const char* text, const std::string& value)
+std::string FillIn(const char* text, std::string_view value)
 {
     std::string result(text);
     const auto at = result.find("%s");
@@ -95,7 +97,7 @@ int EntryRoundCounter(int tournamentClass) { return ClassRule(tournamentClass).E
 
 void EnterTournament(TGameState& g, Host& host)
 {
-    const TTournamentInfo& info = CurrentInfo(g);
+    const TCalendarEntry& info = CurrentInfo(g);
     const TClassRule& rule = ClassRule(info.Class);
 
     // 1. The player's decision: asked only where the class lets it choose.
@@ -225,7 +227,7 @@ void BuyOfferedSpells(TGameState& g)
 
 std::string RoundTitle(const TGameState& g)
 {
-    const TTournamentInfo& info = CurrentInfo(g);
+    const TCalendarEntry& info = CurrentInfo(g);
     if (g.RoundCounter < 0 || g.RoundCounter > 8)
         return {};
     return FillIn(kRoundTitles[g.RoundCounter][RoundTitleColumn(info.Class)], info.Name);

@@ -11,7 +11,6 @@
 #include "shell/sound.h"
 #include "shell/title_screen.h"
 #include "shell/town_screen.h"
-#include "world/calendar.h"
 #include "world/mage_info_screen.h"
 #include "world/new_game.h"
 #include "world/ranking_screen.h"
@@ -52,8 +51,6 @@ constexpr const char* kCloseQuestion = "Do you want to cancel the current game ?
 void MainForm::FormCreate(std::uint32_t seed)
 {
     g_.Rng.Seed(seed);
-    InitMonthNames(g_);
-    InitCalendar(g_);
     PlaySoundEffect(g_, host_, sndStart);
     host_.SetAmbientInterval(AmbientTimer::Town, NextTownAmbienceInterval(g_.Rng));
     host_.SetAmbientInterval(AmbientTimer::Shop, NextShopAmbienceInterval(g_.Rng));

@@ -3,6 +3,7 @@
 #include "core/drawing_kit.h"
 #include "season/calendar_advance.h"
 #include "shell/sound.h"
+#include "world/calendar.h"
 #include "world/ranking.h"
 #include "world/screen_region.h"
 
@@ -48,16 +49,9 @@ void ShowScreen(TGameState& g, Host& host, TScreenId screen)
 }
 
 // "1st of April", "22nd of May", "11th of June".
-std::string DayOfMonthText(int day, const std::string& month)
+std::string DateText(const TCalendarEntry& tournament)
 {
-    const char* suffix = "th";
-    if (day == 1 || day == 21)
-        suffix = "st";
-    else if (day == 2 || day == 22)
-        suffix = "nd";
-    else if (day == 3 || day == 23)
-        suffix = "rd";
-    return std::to_string(day) + suffix + " of " + month;
+    return DayOrdinal(tournament.Day) + " of " + std::string(MonthName(tournament.Month));
 }
 
 }  // namespace
@@ -73,10 +67,8 @@ void PaintTownScreen(const TGameState& g, Canvas& canvas)
     // A loaded game always has a current tournament; the guard only keeps a
     // broken state from reading outside the calendar.
     if (g.CurrentTournament >= 0 && g.CurrentTournament < kTournamentCount) {
-        const TTournamentInfo& tournament = g.Calendar[g.CurrentTournament];
-        const bool knownMonth = tournament.Month >= 0 && tournament.Month < static_cast<int>(g.MonthName.size());
-        TextOutCentred(canvas, kTextCentre, 50,
-                       DayOfMonthText(tournament.Day, knownMonth ? g.MonthName[tournament.Month] : std::string()));
+        const TCalendarEntry& tournament = CalendarEntry(g.CurrentTournament);
+        TextOutCentred(canvas, kTextCentre, 50, DateText(tournament));
         TextOutCentred(canvas, kTextCentre, 80, tournament.Name);
     }
 

@@ -1,15 +1,13 @@
 #include "world/calendar.h"
 
-namespace {
+#include <algorithm>
+#include <array>
 
-struct TournamentRow {
-    const char* Name;
-    int Class, Day, Month, RestDays;
-};
+namespace {
 
 // The season: the same 30 tournaments every year, in date order. RestDays is
 // the days to the next date, but for the "Torkan Clan Contest" (8, not 5).
-constexpr TournamentRow kCalendar[kTournamentCount] = {
+constexpr std::array<TCalendarEntry, kTournamentCount> kCalendar = {{
     {"Darkland Spring Festival", 1, 7, 4, 11},
     {"Blue Hill Championships", 4, 18, 4, 12},
     {"Witchhavn Open", 3, 30, 4, 9},
@@ -40,29 +38,39 @@ constexpr TournamentRow kCalendar[kTournamentCount] = {
     {"Burnford Fire Festival", 4, 4, 10, 5},
     {"Ancient Battlefield Fights", 3, 9, 10, 13},
     {"Spellspring Season Closing", 1, 22, 10, 167},
-};
+}};
 
-constexpr const char* kMonthNames[] = {"April", "May", "June", "July", "August", "September", "October"};
-constexpr int kFirstMonth = 4;
+// A row left out would be a nameless tournament of no class on no date.
+static_assert(std::ranges::all_of(kCalendar, [](const TCalendarEntry& t) {
+    return !t.Name.empty() && t.Class >= 1 && t.Class <= 4 && t.Month >= kFirstMonth && t.Month <= kLastMonth;
+}));
+
+constexpr std::array<std::string_view, kLastMonth - kFirstMonth + 1> kMonthNames = {
+    "April", "May", "June", "July", "August", "September", "October"};
 
 }  // namespace
 
-void InitMonthNames(TGameState& g)
-{
-    for (int m = 0; m < 7; ++m)
-        g.MonthName[kFirstMonth + m] = kMonthNames[m];
-}
+const TCalendarEntry& CalendarEntry(int t) { return kCalendar[t]; }
 
-void InitCalendar(TGameState& g)
+std::string_view MonthName(int month)
 {
-    for (int t = 0; t < kTournamentCount; ++t) {
-        const TournamentRow& row = kCalendar[t];
-        g.Calendar[t] = {row.Name, row.Class, row.Day, row.Month, row.RestDays};
-    }
+    return month >= kFirstMonth && month <= kLastMonth ? kMonthNames[month - kFirstMonth] : std::string_view();
 }
 
 const char* ClassLetter(int tournamentClass)
 {
     constexpr const char* kLetters[] = {"A", "B", "C", "D"};
     return tournamentClass >= 1 && tournamentClass <= 4 ? kLetters[tournamentClass - 1] : "";
+}
+
+std::string DayOrdinal(int day)
+{
+    const char* ending = "th";
+    if (day == 1 || day == 21)
+        ending = "st";
+    else if (day == 2 || day == 22)
+        ending = "nd";
+    else if (day == 3 || day == 23)
+        ending = "rd";
+    return std::to_string(day) + ending;
 }

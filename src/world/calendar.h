@@ -1,7 +1,29 @@
 #pragma once
+// The season: the same 30 tournaments every year, on the same dates.
+
 #include "core/game_state.h"
 
-void InitMonthNames(TGameState& g);
-void InitCalendar(TGameState& g);
+#include <string>
+#include <string_view>
+
+// One tournament of the season.
+struct TCalendarEntry {
+    std::string_view Name;
+    int Class;     // 1..4, shown as A..D
+    int Day;
+    int Month;     // 4 = April .. 10 = October
+    int RestDays;  // days of rest after it, before the next tournament
+};
+
+// The season runs from April to October.
+constexpr int kFirstMonth = 4;
+constexpr int kLastMonth = 10;
+
+// Tournament t (0..29) of the season, in date order.
+const TCalendarEntry& CalendarEntry(int t);
+// "April".."October" for month 4..10; empty for a month outside the season.
+std::string_view MonthName(int month);
 // "A".."D" for class 1..4.
 const char* ClassLetter(int tournamentClass);
+// The day with its ordinal ending: "1st", "22nd", "11th".
+std::string DayOrdinal(int day);

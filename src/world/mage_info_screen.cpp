@@ -5,6 +5,7 @@
 #include "shell/sound.h"
 #include "world/ranking.h"
 #include "world/screen_region.h"
+#include "world/spell_catalogue.h"
 
 #include <cstdint>
 #include <string>
@@ -49,7 +50,7 @@ bool NextOpponentShown(const TGameState& g) { return ShowsPlayer(g) && NextOppon
 
 std::string OfText(int value, int maximum) { return std::to_string(value) + " of " + std::to_string(maximum); }
 
-void DrawPlayerExtras(const TGameState& g, Canvas& canvas, const TMageRecord& mage)
+void DrawPlayerExtras(Canvas& canvas, const TMageRecord& mage)
 {
     canvas.TextOut(30, 420, "Money:");
     canvas.TextOut(230, 420, std::to_string(mage.Money) + " $");
@@ -65,7 +66,7 @@ void DrawPlayerExtras(const TGameState& g, Canvas& canvas, const TMageRecord& ma
             continue;
         const int x = shown < kSpellColumnLength ? 300 : 450;
         const int y = 110 + 20 * (shown % kSpellColumnLength);
-        canvas.TextOut(x, y, g.AttackSpell[a].Name);
+        canvas.TextOut(x, y, AttackSpell(a).Name);
         ++shown;
     }
 
@@ -74,7 +75,7 @@ void DrawPlayerExtras(const TGameState& g, Canvas& canvas, const TMageRecord& ma
     for (int d = 0; d < kDefenceSpellCount; ++d) {
         if (mage.KnownSpell[kFirstDefenceSpell + d] != 1)
             continue;
-        canvas.TextOut(600, 110 + 20 * shown, g.DefenceSpell[d].Name);
+        canvas.TextOut(600, 110 + 20 * shown, DefenceSpell(d).Name);
         ++shown;
     }
 }
@@ -139,7 +140,7 @@ void PaintMageInfoScreen(const TGameState& g, Canvas& canvas)
     }
 
     if (isPlayer)
-        DrawPlayerExtras(g, canvas, mage);
+        DrawPlayerExtras(canvas, mage);
 }
 
 void ClickMageInfoScreen(TGameState& g, Host& host, int x, int y)

@@ -4,7 +4,6 @@
 #include "world/ranking.h"
 #include "world/roster.h"
 #include "world/shop_offers.h"
-#include "world/spell_catalogue.h"
 #include "world/utf8_text.h"
 
 namespace {
@@ -68,7 +67,6 @@ void StartNewGame(TGameState& g, Host& host, const NewGameChoice& choice)
     if (!name.empty())
         g.Player().Name = name;
 
-    InitSpellCatalogue(g);
     DrawShopOffers(g);
     UpdateRanking(g);
     // The season opens with a class A tournament: the player is entered

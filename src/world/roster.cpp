@@ -1,5 +1,6 @@
 #include "world/roster.h"
 
+#include "world/calendar.h"
 #include "world/mage_names.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void GenerateResultHistory(TGameState& g)
         mage.Results.fill(0);
 
     for (int t = 0; t < kTournamentCount; ++t) {
-        const int classRow = g.Calendar[t].Class - 1;
+        const int classRow = CalendarEntry(t).Class - 1;
         for (int column = 0; column < kResultColumns; ++column) {
             const int points = kColumnPoints[classRow][column];
             if (points == 0)

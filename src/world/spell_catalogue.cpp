@@ -1,9 +1,14 @@
 #include "world/spell_catalogue.h"
 
+#include <algorithm>
+#include <array>
+
+namespace {
+
 // The 48 spells in catalogue order: six rows to a group, the attack groups
 // Fire, Water, Ground, Air, Other, then the defence groups Elemental,
 // Level-based, Other.
-const TSpellRow kSpellCatalogue[kSpellCount] = {
+constexpr std::array<TSpell, kSpellCount> kSpellCatalogue = {{
     // Fire
     {"Candlelight", 1}, {"Flying Flame", 4}, {"Burning Ground", 8},
     {"Fire Storm", 20}, {"Living Torch", 38}, {"Volcano", 70},
@@ -28,12 +33,13 @@ const TSpellRow kSpellCatalogue[kSpellCount] = {
     // Other defences
     {"Fair Play", 1}, {"Life Protection", 8}, {"Risky Healing", 5},
     {"Attack Doping", 30}, {"Shortcut", 60}, {"Extravanganza", 10},
-};
+}};
 
-void InitSpellCatalogue(TGameState& g)
-{
-    for (int i = 0; i < kAttackSpellCount; ++i)
-        g.AttackSpell[i] = {kSpellCatalogue[i].Cost, kSpellCatalogue[i].Name};
-    for (int d = 0; d < kDefenceSpellCount; ++d)
-        g.DefenceSpell[d] = {kSpellCatalogue[kFirstDefenceSpell + d].Cost, kSpellCatalogue[kFirstDefenceSpell + d].Name};
-}
+// A row left out would be a spell with no name that costs nothing.
+static_assert(std::ranges::all_of(kSpellCatalogue, [](const TSpell& s) { return !s.Name.empty() && s.Cost > 0; }));
+
+}  // namespace
+
+const TSpell& Spell(int i) { return kSpellCatalogue[i]; }
+const TSpell& AttackSpell(int a) { return kSpellCatalogue[a]; }
+const TSpell& DefenceSpell(int d) { return kSpellCatalogue[kFirstDefenceSpell + d]; }

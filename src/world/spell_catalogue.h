@@ -1,20 +1,25 @@
 #pragma once
 #include "core/game_state.h"
 
+#include <string_view>
+
 // Attack spell a = 6 x group + row (Fire, Water, Ground, Air, Other); defence
 // spell d = 6 x group + row (Elemental, Level-based, Other); catalogue index
 // i = a, or 30 + d.
 enum TAttackGroup : int { agFire = 0, agWater = 1, agGround = 2, agAir = 3, agOther = 4 };
 enum TDefenceGroup : int { dgElemental = 0, dgLevelBased = 1, dgOther = 2 };
 
-struct TSpellRow {
-    const char* Name;
+// One spell of the catalogue: its name as shown and its cost in MP.
+struct TSpell {
+    std::string_view Name;
     int Cost;
 };
 
-extern const TSpellRow kSpellCatalogue[kSpellCount];
-
-void InitSpellCatalogue(TGameState& g);
+// The spell of catalogue index i (0..47).
+const TSpell& Spell(int i);
+// Attack spell a (0..29) and defence spell d (0..17).
+const TSpell& AttackSpell(int a);
+const TSpell& DefenceSpell(int d);
 
 constexpr int SpellGroup(int index) { return index / 6; }
 constexpr int SpellRow(int index) { return index % 6; }

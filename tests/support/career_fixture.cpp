@@ -3,7 +3,7 @@
 #include "duel/duel_turn.h"
 #include "duel/match_result.h"
 #include "season/tournament.h"
-#include "world/calendar.h"
+#include "world/spell_catalogue.h"
 #include "world/new_game.h"
 
 #include <algorithm>
@@ -25,8 +25,6 @@ GamePtr NewCareer(Host& host, std::uint32_t seed, bool hard, const std::string& 
 {
     auto g = std::make_unique<TGameState>();
     g->Rng.Seed(seed);
-    InitMonthNames(*g);
-    InitCalendar(*g);
     StartNewGame(*g, host, NewGameChoice{name, hard});
     return g;
 }
@@ -44,8 +42,8 @@ int CheapestAffordableSpell(const TGameState& g)
     int best = -1;
     for (int s = 0; s < count; ++s) {
         const int index = first + s;
-        const int cost = g.Spell(index).Cost;
-        if (player.KnownSpell[index] == 1 && cost <= player.MP && (best < 0 || cost < g.Spell(first + best).Cost))
+        const int cost = Spell(index).Cost;
+        if (player.KnownSpell[index] == 1 && cost <= player.MP && (best < 0 || cost < Spell(first + best).Cost))
             best = s;
     }
     return best;

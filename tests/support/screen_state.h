@@ -1,20 +1,14 @@
 #pragma once
-// A small career for screen tests: the catalogue, the calendar, 128 named
-// mages ("Player" and "Mage 1".."Mage 127") in roster order as the ranking,
+// A small career for screen tests: 128 named mages ("Player" and "Mage 1".."Mage 127") in roster order as the ranking,
 // each with plain values and a few cheap spells that a test can change.
 
 #include "core/game_state.h"
-#include "world/calendar.h"
-#include "world/spell_catalogue.h"
 
 #include <string>
 
 inline TGameState ScreenTestState()
 {
     TGameState g;
-    InitSpellCatalogue(g);
-    InitMonthNames(g);
-    InitCalendar(g);
     for (int m = 0; m < kMageCount; ++m) {
         TMageRecord& mage = g.Roster[m];
         mage.Name = m == kPlayer ? "Player" : "Mage " + std::to_string(m);
