@@ -4,8 +4,8 @@
 
 #include "duel/match_result.h"
 #include "season/calendar_advance.h"
+#include "season/new_game.h"
 #include "season/tournament.h"
-#include "world/new_game.h"
 
 #include "quiet_host.h"
 

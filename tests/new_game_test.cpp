@@ -1,6 +1,6 @@
 // New game: the dialog's answer, the reset, the first tournament, the name rule.
 
-#include "world/new_game.h"
+#include "season/new_game.h"
 
 #include "persistence/savegame.h"
 #include "season/tournament.h"

@@ -2,7 +2,7 @@
 // comes up short must leave the old file exactly as it was and say so, never
 // put a truncated savegame or settings file in its place.
 
-#include "platform/qt/text_files.h"
+#include "platform/text_files.h"
 
 #include "support/script_runner.h"
 

@@ -1,4 +1,4 @@
-#include "world/mage_info_screen.h"
+#include "season/mage_info_screen.h"
 
 #include "core/drawing_kit.h"
 #include "support/recording_canvas.h"

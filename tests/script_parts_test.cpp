@@ -4,13 +4,13 @@
 // and one cut off still sends its notice.
 
 #include "core/game_state.h"
-#include "platform/qt/image_canvas.h"
-#include "platform/qt/wave_file.h"
+#include "core/sound.h"
+#include "platform/image_canvas.h"
 #include "platform/script/script_host.h"
 #include "platform/script/script_parser.h"
 #include "platform/script/virtual_clock.h"
+#include "platform/wave_file.h"
 #include "shell/main_form.h"
-#include "shell/sound.h"
 #include "support/script_runner.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "season/tournament.h"
 #include "support/career_fixture.h"
 #include "world/calendar.h"
-#include "world/new_game.h"
+#include "world/career_caption.h"
 #include "world/roster.h"
 
 #include <gtest/gtest.h>

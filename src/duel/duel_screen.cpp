@@ -1,10 +1,10 @@
 #include "duel/duel_screen.h"
 
 #include "core/drawing_kit.h"
+#include "core/screen_region.h"
+#include "core/sound.h"
 #include "duel/duel_turn.h"
 #include "duel/match_result.h"
-#include "shell/sound.h"
-#include "world/screen_region.h"
 #include "world/spell_catalogue.h"
 
 #include <algorithm>

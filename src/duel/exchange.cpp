@@ -1,10 +1,10 @@
 #include "duel/exchange.h"
 
 #include "core/saved_numbers.h"
+#include "core/sound.h"
 #include "duel/cast_draw.h"
 #include "duel/effect_frames.h"
 #include "duel/match_result.h"
-#include "shell/sound.h"
 #include "world/spell_catalogue.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "persistence/highscore.h"
 
+#include "core/utf8_text.h"
 #include "persistence/settings_file.h"
-#include "world/utf8_text.h"
 
 #include <array>
 #include <string>
@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::string_view kSection = "High";
 constexpr int kEntries = 5;
-// The highscore table follows a career through its first five seasons only.
-constexpr int kHighscoreYears = 5;
 // The longest texts the table takes from the file, in characters.
 constexpr std::size_t kNameLength = 99;
 constexpr std::size_t kYearsLength = 4;

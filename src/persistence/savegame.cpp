@@ -1,7 +1,7 @@
 #include "persistence/savegame.h"
 
 #include "core/saved_numbers.h"
-#include "world/new_game.h"
+#include "world/career_caption.h"
 #include "world/ranking.h"
 
 #include <algorithm>

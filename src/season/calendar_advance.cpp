@@ -5,7 +5,7 @@
 #include "persistence/highscore.h"
 #include "season/tournament.h"
 #include "world/calendar.h"
-#include "world/new_game.h"
+#include "world/career_caption.h"
 #include "world/ranking.h"
 
 #include <algorithm>
@@ -14,8 +14,7 @@
 namespace {
 
 constexpr int kPrizePerPoint = 8;  // dollars per tournament point
-// The highscore table follows a career through its first five seasons only.
-constexpr int kHighscoreYears = 5;
+
 // The player is still in the tournament while a match of the current round
 // that it stands in is still to come or has been won by it.
 bool PlayerStillIn(const TGameState& g)

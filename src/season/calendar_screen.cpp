@@ -1,9 +1,9 @@
 #include "season/calendar_screen.h"
 
 #include "core/drawing_kit.h"
-#include "shell/sound.h"
+#include "core/screen_region.h"
+#include "core/sound.h"
 #include "world/calendar.h"
-#include "world/screen_region.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "season/tournament_screen.h"
 
 #include "core/drawing_kit.h"
+#include "core/screen_region.h"
+#include "core/sound.h"
 #include "season/tournament.h"
-#include "shell/sound.h"
-#include "world/screen_region.h"
 
 #include <string>
 

@@ -1,18 +1,18 @@
 #include "shell/main_form.h"
 
 #include "core/drawing_kit.h"
+#include "core/sound.h"
 #include "duel/duel_screen.h"
 #include "duel/effect_frames.h"
 #include "persistence/highscore.h"
 #include "persistence/savegame.h"
 #include "season/calendar_screen.h"
+#include "season/mage_info_screen.h"
+#include "season/new_game.h"
 #include "season/shop_screen.h"
 #include "season/tournament_screen.h"
-#include "shell/sound.h"
 #include "shell/title_screen.h"
 #include "shell/town_screen.h"
-#include "world/mage_info_screen.h"
-#include "world/new_game.h"
 #include "world/ranking_screen.h"
 
 namespace {

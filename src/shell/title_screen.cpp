@@ -1,10 +1,10 @@
 #include "shell/title_screen.h"
 
 #include "core/drawing_kit.h"
+#include "core/screen_region.h"
+#include "core/sound.h"
 #include "persistence/savegame.h"
-#include "shell/sound.h"
-#include "world/new_game.h"
-#include "world/screen_region.h"
+#include "season/new_game.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "shell/town_screen.h"
 
 #include "core/drawing_kit.h"
+#include "core/screen_region.h"
+#include "core/sound.h"
 #include "season/calendar_advance.h"
-#include "shell/sound.h"
 #include "world/calendar.h"
 #include "world/ranking.h"
-#include "world/screen_region.h"
 
 #include <string>
 

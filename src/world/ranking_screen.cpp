@@ -1,8 +1,8 @@
 #include "world/ranking_screen.h"
 
 #include "core/drawing_kit.h"
-#include "shell/sound.h"
-#include "world/screen_region.h"
+#include "core/screen_region.h"
+#include "core/sound.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "duel/duel_turn.h"
 #include "duel/match_result.h"
+#include "season/new_game.h"
 #include "season/tournament.h"
 #include "world/spell_catalogue.h"
-#include "world/new_game.h"
 
 #include <algorithm>
 

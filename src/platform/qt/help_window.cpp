@@ -1,6 +1,6 @@
 #include "platform/qt/help_window.h"
 
-#include "platform/qt/data_paths.h"
+#include "platform/data_paths.h"
 
 #include <QFileInfo>
 #include <QScrollBar>

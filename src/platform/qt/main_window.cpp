@@ -1,11 +1,11 @@
 #include "platform/qt/main_window.h"
 
+#include "platform/data_paths.h"
 #include "platform/qt/cursors.h"
-#include "platform/qt/data_paths.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_window.h"
-#include "platform/qt/text_files.h"
+#include "platform/text_files.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

@@ -4,7 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/host.h"
-#include "platform/qt/image_canvas.h"
+#include "platform/image_canvas.h"
 #include "platform/qt/wave_player.h"
 #include "shell/main_form.h"
 

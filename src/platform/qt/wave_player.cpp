@@ -1,6 +1,6 @@
 #include "platform/qt/wave_player.h"
 
-#include "platform/qt/wave_file.h"
+#include "platform/wave_file.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

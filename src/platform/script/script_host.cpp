@@ -1,9 +1,9 @@
 #include "platform/script/script_host.h"
 
 #include "core/game_state.h"
-#include "platform/qt/data_paths.h"
-#include "platform/qt/text_files.h"
-#include "platform/qt/wave_file.h"
+#include "platform/data_paths.h"
+#include "platform/text_files.h"
+#include "platform/wave_file.h"
 #include "shell/main_form.h"
 
 #include <string>

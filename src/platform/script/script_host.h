@@ -4,7 +4,7 @@
 // would see or hear besides the screen written to the log.
 
 #include "core/host.h"
-#include "platform/qt/image_canvas.h"
+#include "platform/image_canvas.h"
 #include "platform/script/script_log.h"
 #include "platform/script/virtual_clock.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/game_state.h"
 #include "persistence/savegame.h"
-#include "platform/qt/text_files.h"
 #include "platform/script/script_host.h"
 #include "platform/script/script_parser.h"
+#include "platform/text_files.h"
 #include "shell/main_form.h"
 
 #include <QImage>

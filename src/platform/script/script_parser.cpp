@@ -1,5 +1,7 @@
 #include "platform/script/script_parser.h"
 
+#include "core/utf8_text.h"
+
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -29,44 +31,6 @@ std::optional<T> Number(std::string_view field, bool allowNegative)
     if (error != std::errc() || end != field.data() + field.size())
         return std::nullopt;
     return value;
-}
-
-bool ValidUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size())
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 // Splits "word rest" at the first blank; rest is empty without one.
@@ -170,7 +134,7 @@ ParsedScript ParseScript(const std::string& text)
             line.remove_suffix(1);
         if (IsBlank(line) || line.front() == '#')
             continue;
-        if (!ValidUtf8(line)) {
+        if (!IsWellFormedUtf8(line)) {
             script.Error = ScriptError{lineNumber, "the line is not UTF-8 text"};
             return script;
         }

@@ -1,34 +1,18 @@
-#include "world/new_game.h"
+#include "season/new_game.h"
 
+#include "core/utf8_text.h"
 #include "season/tournament.h"
+#include "world/career_caption.h"
 #include "world/ranking.h"
 #include "world/roster.h"
 #include "world/shop_offers.h"
-#include "world/utf8_text.h"
 
 namespace {
 
 // The longest name the new-game dialog gives the player's mage, in characters.
 constexpr std::size_t kMaxTypedName = 59;
 
-// "1st", "2nd", "3rd", then "4th", "5th", ... "21th" and so on: every year
-// after the third takes "th".
-std::string YearOrdinal(int year)
-{
-    switch (year) {
-    case 1: return "1st";
-    case 2: return "2nd";
-    case 3: return "3rd";
-    default: return std::to_string(year) + "th";
-    }
-}
-
 }  // namespace
-
-std::string CareerCaption(const TGameState& g)
-{
-    return "Zandrel Championships - " + g.Player().Name + ", " + YearOrdinal(g.YearsCompleted + 1) + " year";
-}
 
 std::string TakeTypedName(const std::string& typed)
 {

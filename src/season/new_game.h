@@ -1,11 +1,12 @@
 #pragma once
+// A new career: a fresh roster and shop, and the entry to the season's first
+// tournament.
+
 #include "core/game_state.h"
 #include "core/host.h"
 
 #include <string>
 
-// "Zandrel Championships - %s, 1st year" and so on, for YearsCompleted.
-std::string CareerCaption(const TGameState& g);
 // The name field's text as the game takes it: every white-space character
 // becomes a blank, then the text is cut to 59 characters (code points).
 std::string TakeTypedName(const std::string& typed);

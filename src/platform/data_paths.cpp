@@ -1,4 +1,4 @@
-#include "platform/qt/data_paths.h"
+#include "platform/data_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

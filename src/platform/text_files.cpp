@@ -1,4 +1,4 @@
-#include "platform/qt/text_files.h"
+#include "platform/text_files.h"
 
 #include <QFile>
 #include <QSaveFile>

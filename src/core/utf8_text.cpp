@@ -1,4 +1,4 @@
-#include "world/utf8_text.h"
+#include "core/utf8_text.h"
 
 namespace {
 
@@ -52,6 +52,18 @@ std::u32string DecodeUtf8(std::string_view text)
         text.remove_prefix(length == 0 ? 1 : length);
     }
     return result;
+}
+
+bool IsWellFormedUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        char32_t c = 0;
+        const std::size_t length = SequenceAt(text, c);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
 }
 
 std::string EncodeUtf8(std::u32string_view codePoints)

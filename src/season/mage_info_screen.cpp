@@ -1,10 +1,10 @@
-#include "world/mage_info_screen.h"
+#include "season/mage_info_screen.h"
 
 #include "core/drawing_kit.h"
+#include "core/screen_region.h"
+#include "core/sound.h"
 #include "season/tournament.h"
-#include "shell/sound.h"
 #include "world/ranking.h"
-#include "world/screen_region.h"
 #include "world/spell_catalogue.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/qt/wave_file.h"
+#include "platform/wave_file.h"
 
 #include <QFile>
 
