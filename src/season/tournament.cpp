@@ -100,7 +100,7 @@ void EnterTournament(TGameState& g, Host& host)
     const TCalendarEntry& info = CurrentInfo(g);
     const TClassRule& rule = ClassRule(info.Class);
 
-    // 1. The player's decision: asked only where the class lets it choose.
+    // Whether the player takes part: asked only where the class lets it choose.
     TMageRecord& player = g.Player();
     if (rule.PlayerAsked) {
         const std::string question = FillIn("Do you want to take part at %s ?", info.Name);
@@ -110,20 +110,20 @@ void EnterTournament(TGameState& g, Host& host)
         player.Entered = 1;
     }
 
-    // 2. A new tournament: nobody has points in it yet.
+    // A new tournament: nobody has points in it yet.
     for (TMageRecord& mage : g.Roster)
         mage.TournamentPoints = 0;
 
-    // 3. The computer mages enter by their fitness after the rest days.
+    // The computer mages enter by their fitness after the rest days.
     for (int m = 1; m < kMageCount; ++m)
         g.Roster[m].Entered = FitFor(g.Roster[m], rule.FitnessTenths) ? 1 : 0;
 
-    // 4. Field size and first round.
+    // The class sets the size of the field and the round it starts in.
     const int fieldSize = rule.FieldSize;
     g.RoundCounter = rule.EntryRoundCounter;
 
-    // 5. A field too small is filled from mage 126 downwards whatever their
-    //    state; mage 127 and the player's mage are never added this way.
+    // A field too small is filled from mage 126 downwards whatever their
+    // state; mage 127 and the player's mage are never added this way.
     int entered = static_cast<int>(std::count_if(g.Roster.begin(), g.Roster.end(),
                                                  [](const TMageRecord& mage) { return mage.Entered == 1; }));
     for (int m = kMageCount - 2; m > kPlayer && entered < fieldSize; --m) {
@@ -133,8 +133,8 @@ void EnterTournament(TGameState& g, Host& host)
         }
     }
 
-    // 6.-7. The field is taken from the ranking: the best-ranked entrants
-    //       fill it, the lowest-ranked ones beyond its size stay out.
+    // The field is taken from the ranking: the best-ranked entrants fill
+    // it, the lowest-ranked ones beyond its size stay out.
     g.LastMatchIndex = fieldSize / 2 - 1;
     int filled = 0;
     for (int p = 0; p < kMageCount && filled < fieldSize; ++p) {
@@ -143,17 +143,18 @@ void EnterTournament(TGameState& g, Host& host)
             g.DrawSlots[filled++] = mage;
     }
 
-    // 8. The places are random: no seeds, no byes.
+    // The places are random: no seeds, no byes.
     for (int i = 0; i < 1001; ++i) {
         const int r1 = g.Rng.Draw();
         const int r2 = g.Rng.Draw();
         std::swap(g.DrawSlots[r1 % fieldSize], g.DrawSlots[r2 % fieldSize]);
     }
 
-    // 9.
+    // The player's mage stands first in its pair.
     PutPlayerFirst(g, fieldSize / 2);
 
-    // 10. Said Yes (or had no choice) but ranked too low for the field.
+    // A player who said Yes (or had no choice) but ranked too low for the
+    // field is told so.
     if (player.Entered == 1) {
         const auto end = g.DrawSlots.begin() + fieldSize;
         if (std::find(g.DrawSlots.begin(), end, kPlayer) == end)
@@ -182,19 +183,20 @@ void AdvanceRound(TGameState& g)
     if (g.RoundCounter <= 2)
         return;
 
-    // 1. The winners move to the front of the draw; in ascending order the
-    //    compaction never overwrites a pair not yet read.
+    // The winners move to the front of the draw; in ascending order the
+    // compaction never overwrites a pair not yet read.
     for (int k = 0; k <= g.LastMatchIndex; ++k) {
         const bool firstWon = g.MatchScores[2 * k] > g.MatchScores[2 * k + 1];
         g.DrawSlots[k] = firstWon ? g.DrawSlots[2 * k] : g.DrawSlots[2 * k + 1];
     }
-    // 2.-3.
+    // Half as many matches in the next round, the player's mage again first
+    // in its pair.
     g.LastMatchIndex = (g.LastMatchIndex + 1) / 2 - 1;
     const int matchCount = g.LastMatchIndex + 1;
     PutPlayerFirst(g, matchCount);
 
-    // 4. The computer mages left in the draw recover between rounds; the
-    //    player recovers only through the shop's potions.
+    // The computer mages left in the draw recover between rounds; the
+    // player recovers only through the shop's potions.
     for (int slot = 0; slot < 2 * matchCount; ++slot) {
         const int m = g.DrawSlots[slot];
         if (m == kPlayer)
@@ -204,7 +206,8 @@ void AdvanceRound(TGameState& g)
         mage.MP = Regain(mage.MP, 20, mage.MaxMP);
     }
 
-    // 5.
+    // The next round starts before its first match, one step nearer the
+    // final, and its screen opens on the first page of the draw.
     g.CurrentMatch = -1;
     --g.RoundCounter;
     g.TournamentPage = 1;
