@@ -27,9 +27,8 @@ struct TFloor {
 };
 
 constexpr TFloor kFloors[] = {
-    {"core", 0},        {"world", 1},       {"duel", 2},     {"persistence", 2},
-    {"season", 3},      {"shell", 4},       {"platform", 5}, {"platform/qt", 6},
-    {"platform/script", 6}, {"", 7},
+    {"core", 0},  {"world", 1},    {"duel", 2},        {"persistence", 2},     {"season", 3},
+    {"shell", 4}, {"platform", 5}, {"platform/qt", 6}, {"platform/script", 6}, {"", 7},
 };
 
 constexpr int kLowestPlatformLevel = 5;
@@ -119,8 +118,7 @@ std::vector<TInclude> IncludesUnder(const fs::path& root)
             if (std::regex_search(line, match, kInclude))
                 includes.push_back({file, match[2].str(), match[1].str() == "\""});
     }
-    std::sort(includes.begin(), includes.end(),
-              [](const TInclude& a, const TInclude& b) { return a.File < b.File; });
+    std::sort(includes.begin(), includes.end(), [](const TInclude& a, const TInclude& b) { return a.File < b.File; });
     return includes;
 }
 
