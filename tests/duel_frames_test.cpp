@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +34,14 @@ TEST(EffectFrames, TurnFrames)
     }
     for (int id : {kRepaintTimer, 298, 347, 349, 484, -1})
         EXPECT_EQ(FindEffectFrame(id), nullptr) << id;
+
+    // The turn asks for its frames by name.
+    const std::pair<TTurnFrame, int> named[] = {
+        {TTurnFrame::PlayerCasting, 300}, {TTurnFrame::OpponentCasting, 350}, {TTurnFrame::PlayerWorks, 301},
+        {TTurnFrame::PlayerFails, 302},   {TTurnFrame::OpponentWorks, 351},   {TTurnFrame::OpponentFails, 352},
+    };
+    for (const auto& [frame, id] : named)
+        EXPECT_EQ(&TurnFrame(frame), FindEffectFrame(id)) << id;
 }
 
 TEST(EffectFrames, GrassWipes)

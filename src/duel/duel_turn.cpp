@@ -1,36 +1,19 @@
 #include "duel/duel_turn.h"
 
-#include "duel/cast_draw.h"
+#include "duel/doped_cast.h"
 #include "duel/effect_frames.h"
 #include "duel/exchange.h"
-#include "duel/spell_choice.h"
 
 namespace {
 
-// The turn's timers: casting frames at 300 ms, the marks of success or
-// failure at 400 ms (the player's on the left, 30x; the opponent's, 35x).
-constexpr int kCastingDelayMs = 300;
-constexpr int kMarkDelayMs = 400;
-constexpr int kPlayerCasting = 300, kPlayerWorks = 301, kPlayerFails = 302;
-constexpr int kOpponentCasting = 350, kOpponentWorks = 351, kOpponentFails = 352;
-
-void StartPlayerMark(Host& host, bool works) { host.StartTimer(works ? kPlayerWorks : kPlayerFails, kMarkDelayMs); }
+void StartTurnFrame(Host& host, TTurnFrame frame) { StartFrameTimer(host, TurnFrame(frame)); }
+void StartPlayerMark(Host& host, bool works)
+{
+    StartTurnFrame(host, works ? TTurnFrame::PlayerWorks : TTurnFrame::PlayerFails);
+}
 void StartOpponentMark(Host& host, bool works)
 {
-    host.StartTimer(works ? kOpponentWorks : kOpponentFails, kMarkDelayMs);
-}
-
-// The player's own cast, with a pending doping of its kind raising its
-// talents for this one draw.
-bool PlayerCast(TGameState& g, int player, SpellKind kind, int spell)
-{
-    const bool doped = kind == SpellKind::Attack ? g.AttackDopingPending : g.DefenceDopingPending;
-    if (doped)
-        ApplyDoping(g, player);
-    const bool works = CastSucceeds(g, player, kind, spell);
-    if (doped)
-        RemoveDoping(g, player, kind == SpellKind::Attack ? 0 : 1);
-    return works;
+    StartTurnFrame(host, works ? TTurnFrame::OpponentWorks : TTurnFrame::OpponentFails);
 }
 
 }  // namespace
@@ -59,37 +42,24 @@ void PlayDuelTurn(TGameState& g, Host& host, int spell)
 
     const int player = g.FirstMage;
     const int opponent = g.SecondMage;
-    host.StartTimer(kOpponentCasting, kCastingDelayMs);
-    host.StartTimer(kPlayerCasting, kCastingDelayMs);
+    StartTurnFrame(host, TTurnFrame::OpponentCasting);
+    StartTurnFrame(host, TTurnFrame::PlayerCasting);
 
+    // The player chose before anything was drawn; the opponent's number is
+    // drawn before it chooses, and a pending doping of its kind helps both
+    // its choice and its cast.
     if (g.FirstAttacksNext) {
-        const bool playerWorks = PlayerCast(g, player, SpellKind::Attack, spell);
-        // The opponent's number is drawn before it chooses; a pending
-        // "Defence Doping" helps both its choice and its cast.
-        const bool doped = g.DefenceDopingPending;
-        if (doped)
-            ApplyDoping(g, opponent);
-        const int r = DrawCastNumber(g.Rng);
-        const int defence = ChooseDefenceSpell(g, opponent, player);
-        const bool opponentWorks = CastWorksFor(g.Roster[opponent], SpellKind::Defence, defence, r);
-        if (doped)
-            RemoveDoping(g, opponent, 1);
-        StartPlayerMark(host, playerWorks);
-        StartOpponentMark(host, opponentWorks);
-        ResolveExchange(g, host, spell, playerWorks, defence, opponentWorks);
+        const TCast attack = PlayerCast(g, player, SpellKind::Attack, spell);
+        const TCast defence = ComputerCast(g, opponent, player, SpellKind::Defence, TCastOrder::DrawThenChoose);
+        StartPlayerMark(host, attack.Works);
+        StartOpponentMark(host, defence.Works);
+        ResolveExchange(g, host, attack.Spell, attack.Works, defence.Spell, defence.Works);
     } else {
-        const bool playerWorks = PlayerCast(g, player, SpellKind::Defence, spell);
-        const bool doped = g.AttackDopingPending;
-        if (doped)
-            ApplyDoping(g, opponent);
-        const int r = DrawCastNumber(g.Rng);
-        const int attack = ChooseAttackSpell(g, opponent, player);
-        const bool opponentWorks = CastWorksFor(g.Roster[opponent], SpellKind::Attack, attack, r);
-        if (doped)
-            RemoveDoping(g, opponent, 0);
-        StartOpponentMark(host, opponentWorks);
-        StartPlayerMark(host, playerWorks);
-        ResolveExchange(g, host, attack, opponentWorks, spell, playerWorks);
+        const TCast defence = PlayerCast(g, player, SpellKind::Defence, spell);
+        const TCast attack = ComputerCast(g, opponent, player, SpellKind::Attack, TCastOrder::DrawThenChoose);
+        StartOpponentMark(host, attack.Works);
+        StartPlayerMark(host, defence.Works);
+        ResolveExchange(g, host, attack.Spell, attack.Works, defence.Spell, defence.Works);
     }
 
     g.CurrentScreen = scDuel;

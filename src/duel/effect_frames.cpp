@@ -18,14 +18,15 @@ constexpr TEffectFrame FrameThenGrass(int id, int delayMs, int bitmap, int left,
     return {id, delayMs, bitmap, left, top, true, wipeLeft, wipeTop, wipeRight, wipeBottom};
 }
 
-constexpr int kTurnFrameCount = 6;
+constexpr int kTurnFrameCount = static_cast<int>(TTurnFrame::OpponentFails) + 1;
 constexpr int kCastingMarkEnd = 400;  // a spell's own frames follow the marks
 
 // Every frame of the duel, by timer id; delays count from the click. The
 // player stands on the left, so its attacks are drawn over the opponent's
 // side on the right, and the opponent's over the player's.
 constexpr TEffectFrame kFrames[] = {
-    // Every turn: both casting frames, then each cast's mark.
+    // Every turn: both casting frames, then each cast's mark, in the order
+    // of TTurnFrame.
     Frame(300, 300, 9, 70, 250),    // the player casts
     Frame(350, 300, 12, 610, 250),  // the opponent casts
     Frame(301, 400, 10, 173, 261),  // the player's cast works
@@ -366,6 +367,8 @@ const TEffectFrame* FindEffectFrame(int timerId)
     return i < 0 ? nullptr : &kFrames[i];
 }
 
+const TEffectFrame& TurnFrame(TTurnFrame frame) { return kFrames[static_cast<int>(frame)]; }
+
 const TEffectFrame& TurnFrame(int timerId)
 {
     // Only the six turn ids have turn frames; any other id is answered with
@@ -388,8 +391,10 @@ std::vector<const TEffectFrame*> SpellEffectFrames(int attackSpell, bool castByF
     return frames;
 }
 
+void StartFrameTimer(Host& host, const TEffectFrame& frame) { host.StartTimer(frame.TimerId, frame.DelayMs); }
+
 void StartSpellEffectTimers(Host& host, int attackSpell, bool castByFirstMage)
 {
     for (const TEffectFrame* frame : SpellEffectFrames(attackSpell, castByFirstMage))
-        host.StartTimer(frame->TimerId, frame->DelayMs);
+        StartFrameTimer(host, *frame);
 }

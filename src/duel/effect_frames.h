@@ -20,10 +20,17 @@ struct TEffectFrame {
 constexpr int kRepaintTimer = 299;  // 2200 ms after the click: repaint the whole window
 constexpr int kRepaintDelayMs = 2200;
 
+// The six frames of every turn: each side's casting figure and the mark of
+// its cast's success or failure. The player stands on the left.
+enum class TTurnFrame { PlayerCasting, OpponentCasting, PlayerWorks, PlayerFails, OpponentWorks, OpponentFails };
+
 // The frame of a timer id, or nullptr for 299 and unknown ids.
 const TEffectFrame* FindEffectFrame(int timerId);
-// The casting and success/failure marks of a turn (ids 300..302, 350..352).
+const TEffectFrame& TurnFrame(TTurnFrame frame);
+// The casting and success/failure marks of a turn by timer id (300..302, 350..352).
 const TEffectFrame& TurnFrame(int timerId);
+// Starts the one-shot timer that draws a frame, at the frame's delay.
+void StartFrameTimer(Host& host, const TEffectFrame& frame);
 // The frames of an elemental spell (0..23) that hit, for the side that cast
 // it, in the order they are drawn; none for any other spell.
 std::vector<const TEffectFrame*> SpellEffectFrames(int attackSpell, bool castByFirstMage);
