@@ -31,7 +31,7 @@ void PlaySeason(TGameState& g, Host& host)
     for (int t = 0; t < kTournamentCount; ++t) {
         while (NextOpponent(g) != 0) {
             if (StartNextMatch(g, host) == MatchStart::PlayerMatchStarted)
-                ForfeitMatch(g, host, kPlayer);  // "Retreat"
+                ForfeitMatch(g, host, kPlayer, TMatchEnd::Retreat);
         }
         NextTournament(g, host);
     }

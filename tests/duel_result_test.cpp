@@ -158,7 +158,7 @@ TEST_F(ResultTest, ForfeitMakesTheLoserLose)
         SCOPED_TRACE(c.What);
         Match(2, 4, c.FirstPoints, c.SecondPoints);
         host = FakeHost{};
-        ForfeitMatch(g, host, c.FirstLoses ? 10 : 20);
+        ForfeitMatch(g, host, c.FirstLoses ? 10 : 20, TMatchEnd::GaveUp);
         EXPECT_TRUE(g.MatchDecided);
         EXPECT_EQ(g.FirstPoints, c.ExpectedFirst);
         EXPECT_EQ(g.SecondPoints, c.ExpectedSecond);

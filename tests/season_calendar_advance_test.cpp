@@ -67,7 +67,7 @@ TEST_F(NextTournamentTest, RefusedWhileThePlayersMatchIsStillToCome)
 TEST_F(NextTournamentTest, RefusedAfterThePlayerWonAMatchOfTheRound)
 {
     PlayToPlayersMatch();
-    ForfeitMatch(*g, host, g->SecondMage);  // the opponent gives up
+    ForfeitMatch(*g, host, g->SecondMage, TMatchEnd::GaveUp);
     ExpectRefusedUnchanged();
     // Also once the whole round has been played.
     while (g->CurrentMatch < g->LastMatchIndex)

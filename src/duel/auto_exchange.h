@@ -4,5 +4,6 @@
 
 #include "core/game_state.h"
 #include "core/host.h"
+#include "duel/exchange_report.h"
 
-void PlayAutoExchange(TGameState& g, Host& host);
+TExchangeReport PlayAutoExchange(TGameState& g, Host& host);

@@ -8,30 +8,29 @@ namespace {
 
 // The first mage attacks: it chooses before any doping touches it; the
 // defender draws its number, then chooses.
-void FirstMageAttacks(TGameState& g, Host& host, int first, int second)
+TExchangeReport FirstMageAttacks(TGameState& g, Host& host, int first, int second)
 {
     const TCast attack = ComputerCast(g, first, second, SpellKind::Attack, TCastOrder::ChooseThenDope);
     const TCast defence = ComputerCast(g, second, first, SpellKind::Defence, TCastOrder::DrawThenChoose);
-    ResolveExchange(g, host, attack.Spell, attack.Works, defence.Spell, defence.Works);
+    return ResolveExchange(g, host, attack, defence);
 }
 
 // The second mage attacks: the first mage's defence is chosen and drawn
 // first, then the attacker draws its number and chooses.
-void SecondMageAttacks(TGameState& g, Host& host, int first, int second)
+TExchangeReport SecondMageAttacks(TGameState& g, Host& host, int first, int second)
 {
     const TCast defence = ComputerCast(g, first, second, SpellKind::Defence, TCastOrder::DopeThenChoose);
     const TCast attack = ComputerCast(g, second, first, SpellKind::Attack, TCastOrder::DrawThenChoose);
-    ResolveExchange(g, host, attack.Spell, attack.Works, defence.Spell, defence.Works);
+    return ResolveExchange(g, host, attack, defence);
 }
 
 }  // namespace
 
-void PlayAutoExchange(TGameState& g, Host& host)
+TExchangeReport PlayAutoExchange(TGameState& g, Host& host)
 {
     if (g.FirstAttacksNext)
-        FirstMageAttacks(g, host, g.FirstMage, g.SecondMage);
-    else
-        SecondMageAttacks(g, host, g.FirstMage, g.SecondMage);
+        return FirstMageAttacks(g, host, g.FirstMage, g.SecondMage);
+    return SecondMageAttacks(g, host, g.FirstMage, g.SecondMage);
 }
 
 void AutoPlayMatch(TGameState& g, Host& host)

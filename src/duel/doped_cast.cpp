@@ -38,3 +38,11 @@ TCast PlayerCast(TGameState& g, int mage, SpellKind kind, int spell)
 {
     return DopedCast(g, mage, kind, TCastOrder::ChooseThenDope, [spell] { return spell; });
 }
+
+TExchangeReport ResolveExchange(TGameState& g, Host& host, const TCast& attack, const TCast& defence)
+{
+    TExchangeReport report = ResolveExchange(g, host, attack.Spell, attack.Works, defence.Spell, defence.Works);
+    report.Attack.Doped = attack.Doped;
+    report.Defence.Doped = defence.Doped;
+    return report;
+}

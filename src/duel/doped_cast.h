@@ -6,6 +6,7 @@
 // which order the generator is read, so the order is an argument.
 
 #include "core/game_state.h"
+#include "core/host.h"
 #include "duel/exchange.h"
 
 enum class TCastOrder {
@@ -25,3 +26,6 @@ struct TCast {
 TCast ComputerCast(TGameState& g, int mage, int opponent, SpellKind kind, TCastOrder order);
 // The player's cast of the spell it clicked: chosen before anything else.
 TCast PlayerCast(TGameState& g, int mage, SpellKind kind, int spell);
+// Resolves the exchange of the two casts, reporting also whether each was
+// doped.
+TExchangeReport ResolveExchange(TGameState& g, Host& host, const TCast& attack, const TCast& defence);

@@ -182,29 +182,32 @@ void PaintDuelScreen(const TGameState& g, Canvas& canvas)
     canvas.SetFontColor(kBlack);
 }
 
-void ClickDuelScreen(TGameState& g, Host& host, int x, int y)
+TDuelClickReport ClickDuelScreen(TGameState& g, Host& host, int x, int y)
 {
+    TDuelClickReport report;
     if (kButton.Contains(x, y)) {
         PlaySoundEffect(g, host, sndClick);
         if (g.MatchDecided) {
             g.CurrentScreen = scTournament;
             host.Repaint();
         } else {
-            ForfeitMatch(g, host, kPlayer);  // decides the match and repaints
+            // Decides the match and repaints.
+            report.Retreat = ForfeitMatch(g, host, kPlayer, TMatchEnd::Retreat);
         }
     }
     if (g.MatchDecided)
-        return;
+        return report;
 
     // A click is read against the current phase, even while the screen still
     // shows the list of the previous one (the repaint comes 2.2 s after a turn).
     const std::optional<TCell> cell = CellAt(g, x, y);
     if (!cell)
-        return;
+        return report;
     const int spell = CellSpell(g, cell->Group, cell->Row);
     const TMageRecord& player = g.Player();
     if (player.KnownSpell[spell] == 1 && Spell(spell).Cost <= player.MP)
-        PlayDuelTurn(g, host, kSpellRows * cell->Group + cell->Row);
+        report.Exchange = PlayDuelTurn(g, host, kSpellRows * cell->Group + cell->Row);
+    return report;
 }
 
 int DuelScreenCursor(const TGameState& g, int x, int y)

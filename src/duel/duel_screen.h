@@ -4,9 +4,19 @@
 #include "core/canvas.h"
 #include "core/game_state.h"
 #include "core/host.h"
+#include "duel/exchange_report.h"
+
+#include <optional>
+
+// What a click on the duel screen did to the match: an exchange played (its
+// report tells whether it decided the match), or the player's retreat.
+struct TDuelClickReport {
+    std::optional<TExchangeReport> Exchange;
+    std::optional<TMatchReport> Retreat;
+};
 
 void PaintDuelScreen(const TGameState& g, Canvas& canvas);
 // A left click at (x, y): the screen's regions, tested in their order.
-void ClickDuelScreen(TGameState& g, Host& host, int x, int y);
+TDuelClickReport ClickDuelScreen(TGameState& g, Host& host, int x, int y);
 // The cursor index for the pointer at (x, y): 0 over no region.
 int DuelScreenCursor(const TGameState& g, int x, int y);

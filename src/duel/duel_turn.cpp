@@ -32,13 +32,13 @@ void SetUpMatch(TGameState& g, int firstMage, int secondMage)
     // anywhere helps the next one.
 }
 
-void PlayDuelTurn(TGameState& g, Host& host, int spell)
+std::optional<TExchangeReport> PlayDuelTurn(TGameState& g, Host& host, int spell)
 {
     // The screen offers only spells of the current phase while the match is
     // open; anything else would be an exchange outside the rules.
     const int phaseSpells = g.FirstAttacksNext ? kAttackSpellCount : kDefenceSpellCount;
     if (g.MatchDecided || spell < 0 || spell >= phaseSpells)
-        return;
+        return std::nullopt;
 
     const int player = g.FirstMage;
     const int opponent = g.SecondMage;
@@ -48,21 +48,23 @@ void PlayDuelTurn(TGameState& g, Host& host, int spell)
     // The player chose before anything was drawn; the opponent's number is
     // drawn before it chooses, and a pending doping of its kind helps both
     // its choice and its cast.
+    TExchangeReport report;
     if (g.FirstAttacksNext) {
         const TCast attack = PlayerCast(g, player, SpellKind::Attack, spell);
         const TCast defence = ComputerCast(g, opponent, player, SpellKind::Defence, TCastOrder::DrawThenChoose);
         StartPlayerMark(host, attack.Works);
         StartOpponentMark(host, defence.Works);
-        ResolveExchange(g, host, attack.Spell, attack.Works, defence.Spell, defence.Works);
+        report = ResolveExchange(g, host, attack, defence);
     } else {
         const TCast defence = PlayerCast(g, player, SpellKind::Defence, spell);
         const TCast attack = ComputerCast(g, opponent, player, SpellKind::Attack, TCastOrder::DrawThenChoose);
         StartOpponentMark(host, attack.Works);
         StartPlayerMark(host, defence.Works);
-        ResolveExchange(g, host, attack.Spell, attack.Works, defence.Spell, defence.Works);
+        report = ResolveExchange(g, host, attack, defence);
     }
 
     g.CurrentScreen = scDuel;
     // The new state shows at the repaint, after the frames have played.
     host.StartTimer(kRepaintTimer, kRepaintDelayMs);
+    return report;
 }

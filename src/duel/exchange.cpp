@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -84,6 +85,16 @@ constexpr char kYouKnockedOut[] = "You knocked out your opponent!";
 constexpr char kYouAreKnockedOut[] = "You are knocked out!";
 constexpr char kOpponentGivesUp[] = "Your opponent gives up!";
 
+TCastReport CastReport(int mage, int spell, int cost, bool works)
+{
+    TCastReport cast;
+    cast.Mage = mage;
+    cast.Spell = spell;
+    cast.Cost = cost;
+    cast.Works = works;
+    return cast;
+}
+
 void PayCost(TMageRecord& m, int cost) { m.MP = std::max(0, m.MP - cost); }
 
 void Heal(TMageRecord& m, int lp) { m.LP = std::min(m.LP + lp, m.MaxLP); }
@@ -91,34 +102,58 @@ void Heal(TMageRecord& m, int lp) { m.LP = std::min(m.LP + lp, m.MaxLP); }
 void Tell(Host& host, const char* text) { host.ShowMessage(text, "", MsgButtons::Ok, MsgIcon::Warning); }
 
 // The effect of a working, unblocked attack of the Other group.
-void ApplyOtherAttack(TGameState& g, int attackSpell, TMageRecord& attacker, TMageRecord& defender)
+void ApplyOtherAttack(TGameState& g, int attackSpell, TMageRecord& attacker, TMageRecord& defender,
+                      TOtherEffects& effects)
 {
+    const int lpBefore = attacker.LP;
     switch (attackSpell) {
     case kHealing: Heal(attacker, g.Rng.Draw() % 20); break;
-    case kLottoCharger: attacker.MP = std::min(attacker.MP + g.Rng.Draw() % 40, attacker.MaxMP); break;
+    case kLottoCharger: {
+        const int mpBefore = attacker.MP;
+        attacker.MP = std::min(attacker.MP + g.Rng.Draw() % 40, attacker.MaxMP);
+        effects.AttackerMPGained = attacker.MP - mpBefore;
+        break;
+    }
     case kPocketTheft: {
         const int amount = std::max(0, std::min(10 + g.Rng.Draw() % 30, defender.Money));
         attacker.Money = AddHeld(attacker.Money, amount);
         defender.Money -= amount;
+        effects.MoneyStolen = amount;
         break;
     }
-    case kDefenceDoping: g.DefenceDopingPending = true; break;
+    case kDefenceDoping:
+        g.DefenceDopingPending = true;
+        effects.DefenceDopingSet = true;
+        break;
     case kTotalBoredom: break;
     case kFullHealing: attacker.LP = attacker.MaxLP; break;
     default: break;
     }
+    effects.AttackerLPHealed = attacker.LP - lpBefore;
 }
 
 // The effect of a working defence of the Other group; it may cancel damage.
-void ApplyOtherDefence(TGameState& g, int defenceSpell, TMageRecord& defender, int& damage)
+void ApplyOtherDefence(TGameState& g, int defenceSpell, TMageRecord& defender, int& damage, TOtherEffects& effects)
 {
     switch (defenceSpell) {
-    case kLifeProtection: damage = 0; break;
-    case kRiskyHealing: Heal(defender, g.Rng.Draw() % 20); break;
-    case kAttackDoping: g.AttackDopingPending = true; break;
+    case kLifeProtection:
+        effects.DamagePrevented = damage;
+        damage = 0;
+        break;
+    case kRiskyHealing: {
+        const int lpBefore = defender.LP;
+        Heal(defender, g.Rng.Draw() % 20);
+        effects.DefenderLPHealed = defender.LP - lpBefore;
+        break;
+    }
+    case kAttackDoping:
+        g.AttackDopingPending = true;
+        effects.AttackDopingSet = true;
+        break;
     case kShortcut:
         ++g.FirstAttacks;
         ++g.SecondAttacks;
+        effects.Shortcut = true;
         break;
     default: break;
     }
@@ -126,7 +161,7 @@ void ApplyOtherDefence(TGameState& g, int defenceSpell, TMageRecord& defender, i
 
 // The checks that may end the match after an exchange, in their order; the
 // first that applies ends the exchange. The player's mage never gives up.
-void CheckOutcome(TGameState& g, Host& host, int attackerIndex, int defenderIndex)
+std::optional<TMatchReport> CheckOutcome(TGameState& g, Host& host, int attackerIndex, int defenderIndex)
 {
     TMageRecord& attacker = g.Roster[attackerIndex];
     TMageRecord& defender = g.Roster[defenderIndex];
@@ -134,26 +169,27 @@ void CheckOutcome(TGameState& g, Host& host, int attackerIndex, int defenderInde
     const bool defenderIsPlayer = defenderIndex == kPlayer;
 
     if (defender.LP == 1) {  // knock-out: the winner takes all the loser's money
+        const int money = defender.Money;
         attacker.Money = AddHeld(attacker.Money, defender.Money);
         defender.Money = 0;
         if (attackerIsPlayer)
             Tell(host, kYouKnockedOut);
         if (defenderIsPlayer)
             Tell(host, kYouAreKnockedOut);
-        ForfeitMatch(g, host, defenderIndex);
-        return;
+        std::optional<TMatchReport> decision = ForfeitMatch(g, host, defenderIndex, TMatchEnd::KnockOut);
+        if (decision)
+            decision->MoneyTaken = money;
+        return decision;
     }
     if (attacker.MP == 0 && !attackerIsPlayer) {
         if (defenderIsPlayer)
             Tell(host, kOpponentGivesUp);
-        ForfeitMatch(g, host, attackerIndex);
-        return;
+        return ForfeitMatch(g, host, attackerIndex, TMatchEnd::GaveUp);
     }
     if (defender.MP == 0 && !defenderIsPlayer) {
         if (attackerIsPlayer)
             Tell(host, kOpponentGivesUp);
-        ForfeitMatch(g, host, defenderIndex);
-        return;
+        return ForfeitMatch(g, host, defenderIndex, TMatchEnd::GaveUp);
     }
     // A weak computer defender gives up unless it is still in the hunt. The
     // hunt is judged on the second mage's points whichever side defends.
@@ -161,13 +197,13 @@ void CheckOutcome(TGameState& g, Host& host, int attackerIndex, int defenderInde
     if (!defenderIsPlayer && defender.LP <= 50 && !stillHopeful) {
         if (attackerIsPlayer)
             Tell(host, kOpponentGivesUp);
-        ForfeitMatch(g, host, defenderIndex);
-        return;
+        return ForfeitMatch(g, host, defenderIndex, TMatchEnd::GaveUp);
     }
     // After each attack of the second mage from its fifth on, the points
     // decide; a tie plays on.
-    if (g.FirstAttacksNext && g.SecondAttacks >= 5)
-        DecideMatch(g);
+    if (g.FirstAttacksNext && g.SecondAttacks >= kRegularAttacks)
+        return DecideMatch(g);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -211,8 +247,8 @@ int AttackDamage(int attackSpell, bool castByFirstMage)
     return castByFirstMage ? damage.ByFirstMage : damage.BySecondMage;
 }
 
-void ResolveExchange(TGameState& g, Host& host, int attackSpell, bool attackWorks, int defenceSpell,
-                     bool defenceWorks)
+TExchangeReport ResolveExchange(TGameState& g, Host& host, int attackSpell, bool attackWorks, int defenceSpell,
+                                bool defenceWorks)
 {
     const bool firstAttacks = g.FirstAttacksNext;
     const int attackerIndex = firstAttacks ? g.FirstMage : g.SecondMage;
@@ -226,41 +262,63 @@ void ResolveExchange(TGameState& g, Host& host, int attackSpell, bool attackWork
             PlaySoundEffect(g, host, kind);
     };
 
-    ++(firstAttacks ? g.FirstAttacks : g.SecondAttacks);
+    TExchangeReport report;
+    report.FirstMage = g.FirstMage;
+    report.SecondMage = g.SecondMage;
+    report.FirstAttacked = firstAttacks;
+    report.Attack = CastReport(attackerIndex, attackSpell, AttackSpell(attackSpell).Cost, attackWorks);
+    report.Defence = CastReport(defenderIndex, defenceSpell, DefenceSpell(defenceSpell).Cost, defenceWorks);
+
+    report.AttackNumber = ++(firstAttacks ? g.FirstAttacks : g.SecondAttacks);
     const int row = SpellRow(attackSpell);
 
     // Both casts are paid whether or not they work.
-    PayCost(attacker, AttackSpell(attackSpell).Cost);
-    PayCost(defender, DefenceSpell(defenceSpell).Cost);
+    PayCost(attacker, report.Attack.Cost);
+    PayCost(defender, report.Defence.Cost);
 
     // Experience first, so that a level-up's new maxima already cap the
     // healing below.
-    GainExperience(g, attackerIndex, attackWorks ? row + 4 : 2, AttackTalent(attackSpell));
-    GainExperience(g, defenderIndex, defenceWorks ? row + 4 : 2, DefenceTalent(defenceSpell));
+    report.Attack.Experience =
+        GainExperience(g, attackerIndex, attackWorks ? row + 4 : 2, AttackTalent(attackSpell));
+    report.Defence.Experience =
+        GainExperience(g, defenderIndex, defenceWorks ? row + 4 : 2, DefenceTalent(defenceSpell));
 
     int damage = 0;
     if (!attackWorks) {
         sound(sndFail);
     } else if (defenceWorks && DefenceBlocks(defenceSpell, attackSpell)) {
+        report.Blocked = true;
         sound(sndDefend);
     } else {
         if (attackSpell < kFirstOtherAttack) {
             ++(firstAttacks ? g.FirstPoints : g.SecondPoints);
+            report.Scored = true;
             if (playersMatch)
                 StartSpellEffectTimers(host, attackSpell, firstAttacks);
             damage = AttackDamage(attackSpell, firstAttacks);
         } else {
-            ApplyOtherAttack(g, attackSpell, attacker, defender);
+            ApplyOtherAttack(g, attackSpell, attacker, defender, report.Other);
         }
         sound(sndSpell);
     }
 
     // A working defence acts even against a failed attack.
     if (defenceWorks)
-        ApplyOtherDefence(g, defenceSpell, defender, damage);
+        ApplyOtherDefence(g, defenceSpell, defender, damage, report.Other);
 
     defender.LP = std::max(1, defender.LP - damage);
+    report.Damage = damage;
     g.FirstAttacksNext = !g.FirstAttacksNext;
 
-    CheckOutcome(g, host, attackerIndex, defenderIndex);
+    report.Decision = CheckOutcome(g, host, attackerIndex, defenderIndex);
+
+    report.Attack.LPAfter = attacker.LP;
+    report.Attack.MPAfter = attacker.MP;
+    report.Defence.LPAfter = defender.LP;
+    report.Defence.MPAfter = defender.MP;
+    report.FirstPoints = g.FirstPoints;
+    report.SecondPoints = g.SecondPoints;
+    report.FirstAttacks = g.FirstAttacks;
+    report.SecondAttacks = g.SecondAttacks;
+    return report;
 }

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/host.h"
+#include "duel/exchange_report.h"
 
 enum class SpellKind { Attack, Defence };
 
@@ -16,5 +17,7 @@ void RemoveDoping(TGameState& g, int mage, int selector);  // 0: attack doping, 
 bool DefenceBlocks(int defenceSpell, int attackSpell);
 int AttackDamage(int attackSpell, bool castByFirstMage);  // elemental spells 0..23
 
-void ResolveExchange(TGameState& g, Host& host, int attackSpell, bool attackWorks, int defenceSpell,
-                     bool defenceWorks);
+// Resolves one exchange of the match in the duel state, with the attacker
+// taken from FirstAttacksNext, and reports what it did.
+TExchangeReport ResolveExchange(TGameState& g, Host& host, int attackSpell, bool attackWorks, int defenceSpell,
+                                bool defenceWorks);

@@ -48,9 +48,12 @@ void AwardFinalWinnerPoints(TGameState& g, int winner)
 
 }  // namespace
 
-void GainExperience(TGameState& g, int mage, int points, int talent)
+TExperienceReport GainExperience(TGameState& g, int mage, int points, int talent)
 {
     TMageRecord& m = g.Roster[mage];
+    const int levelBefore = m.Level;
+    const int maxLPBefore = m.MaxLP;
+    const int maxMPBefore = m.MaxMP;
     m.Experience = AddHeld(m.Experience, points, kLargestSavedExperience);
     // A mage may lag several levels behind its experience (a loaded career):
     // it catches up on all of them now, each with its own rewards. The
@@ -61,6 +64,16 @@ void GainExperience(TGameState& g, int mage, int points, int talent)
         m.MaxLP = AddHeld(m.MaxLP, 15 + g.Rng.Draw() % 10);
         m.MaxMP = AddHeld(m.MaxMP, 15 + g.Rng.Draw() % 10);
     }
+    return {.Points = points,
+            .ExperienceAfter = m.Experience,
+            .LevelBefore = levelBefore,
+            .LevelAfter = m.Level,
+            .Talent = talent,
+            .TalentAfter = m.Talent[talent],
+            .MaxLPGained = m.MaxLP - maxLPBefore,
+            .MaxLPAfter = m.MaxLP,
+            .MaxMPGained = m.MaxMP - maxMPBefore,
+            .MaxMPAfter = m.MaxMP};
 }
 
 void AwardLoserPoints(TGameState& g, int loser)
@@ -73,31 +86,42 @@ void AwardLoserPoints(TGameState& g, int loser)
         g.Roster[loser].TournamentPoints = points;
 }
 
-void DecideMatch(TGameState& g)
+std::optional<TMatchReport> DecideMatch(TGameState& g)
 {
-    if (g.FirstPoints > g.SecondPoints) {
-        AwardLoserPoints(g, g.SecondMage);
+    TMatchReport report;
+    const bool decided = g.FirstPoints != g.SecondPoints;
+    if (decided) {
+        const bool firstWins = g.FirstPoints > g.SecondPoints;
+        report.Winner = firstWins ? g.FirstMage : g.SecondMage;
+        report.Loser = firstWins ? g.SecondMage : g.FirstMage;
+        AwardLoserPoints(g, report.Loser);
         g.MatchDecided = true;
-        AwardFinalWinnerPoints(g, g.FirstMage);
-    } else if (g.SecondPoints > g.FirstPoints) {
-        AwardLoserPoints(g, g.FirstMage);
-        g.MatchDecided = true;
-        AwardFinalWinnerPoints(g, g.SecondMage);
+        AwardFinalWinnerPoints(g, report.Winner);
     }
     // The draw keeps the score; a match outside any draw has no slot for it.
     if (g.MatchDecided && g.CurrentMatch >= 0 && 2 * g.CurrentMatch + 1 < kMageCount) {
         g.MatchScores[2 * g.CurrentMatch] = g.FirstPoints;
         g.MatchScores[2 * g.CurrentMatch + 1] = g.SecondPoints;
     }
+    if (!decided)
+        return std::nullopt;
+    report.FirstPoints = g.FirstPoints;
+    report.SecondPoints = g.SecondPoints;
+    report.WinnerTournamentPoints = g.Roster[report.Winner].TournamentPoints;
+    report.LoserTournamentPoints = g.Roster[report.Loser].TournamentPoints;
+    return report;
 }
 
-void ForfeitMatch(TGameState& g, Host& host, int loser)
+std::optional<TMatchReport> ForfeitMatch(TGameState& g, Host& host, int loser, TMatchEnd how)
 {
     // The winner is given one point more than the loser, unless it leads already.
     if (loser == g.FirstMage && g.FirstPoints >= g.SecondPoints)
         g.SecondPoints = g.FirstPoints + 1;
     if (loser == g.SecondMage && g.SecondPoints >= g.FirstPoints)
         g.FirstPoints = g.SecondPoints + 1;
-    DecideMatch(g);
+    std::optional<TMatchReport> report = DecideMatch(g);
     host.Repaint();
+    if (report)
+        report->How = how;
+    return report;
 }

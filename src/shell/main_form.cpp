@@ -33,7 +33,7 @@ constexpr TScreenHandlers kScreens[] = {
     {scShop, PaintShopScreen, ClickShopScreen, ShopScreenCursor},
     {scTournament, PaintTournamentScreen, ClickTournamentScreen, TournamentScreenCursor},
     {scMageInfo, PaintMageInfoScreen, ClickMageInfoScreen, MageInfoScreenCursor},
-    {scDuel, PaintDuelScreen, ClickDuelScreen, DuelScreenCursor},
+    {scDuel, PaintDuelScreen, nullptr, DuelScreenCursor},  // clicks: see FormMouseDown
 };
 
 const TScreenHandlers* HandlersOf(TScreenId screen)
@@ -72,6 +72,15 @@ void MainForm::FormMouseDown(MouseButton button, int x, int y)
 {
     if (button != MouseButton::Left)
         return;
+    // The duel's clicks also report what they did to the player's match.
+    if (g_.CurrentScreen == scDuel) {
+        const TDuelClickReport report = ClickDuelScreen(g_, host_, x, y);
+        if (report.Exchange)
+            LogExchange(playerMatch_, *report.Exchange);
+        if (report.Retreat)
+            LogRetreat(playerMatch_, *report.Retreat);
+        return;
+    }
     if (const auto* screen = HandlersOf(g_.CurrentScreen))
         screen->Click(g_, host_, x, y);
 }

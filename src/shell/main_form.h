@@ -7,6 +7,7 @@
 #include "core/canvas.h"
 #include "core/game_state.h"
 #include "core/host.h"
+#include "duel/match_log.h"
 
 #include <cstdint>
 
@@ -52,6 +53,9 @@ public:
     void SoundNotice();
 
     TGameState& State() { return g_; }
+    // The player's current or last match as its clicks reported it, for the
+    // window's account of the duel.
+    const TMatchLog& PlayerMatch() const { return playerMatch_; }
 
 private:
     void FlipSoundSwitch();
@@ -61,4 +65,5 @@ private:
     // The cursor the window shows. A new game or a load sets CursorState to
     // 0 without touching it, so the two can differ until the pointer moves.
     int windowCursor_ = 0;
+    TMatchLog playerMatch_;
 };

@@ -62,7 +62,7 @@ void PlayPlayersMatch(TGameState& g, Host& host, PlayerStyle style)
         PlayDuelTurn(g, host, spell);
     }
     if (!g.MatchDecided)
-        ForfeitMatch(g, host, kPlayer);  // "Retreat"
+        ForfeitMatch(g, host, kPlayer, TMatchEnd::Retreat);
     g.CurrentScreen = scTournament;      // "Continue"
 }
 
