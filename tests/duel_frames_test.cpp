@@ -15,17 +15,15 @@ namespace {
 bool SameFrame(const TEffectFrame& a, const TEffectFrame& b)
 {
     return a.TimerId == b.TimerId && a.DelayMs == b.DelayMs && a.Bitmap == b.Bitmap && a.Left == b.Left &&
-           a.Top == b.Top && a.Wipe == b.Wipe &&
-           (!a.Wipe || (a.WipeLeft == b.WipeLeft && a.WipeTop == b.WipeTop && a.WipeRight == b.WipeRight &&
-                        a.WipeBottom == b.WipeBottom));
+           a.Top == b.Top && a.Wipe == b.Wipe && (!a.Wipe || a.WipeBox == b.WipeBox);
 }
 
 TEST(EffectFrames, TurnFrames)
 {
     const TEffectFrame expected[] = {
-        {300, 300, 9, 70, 250, false, 0, 0, 0, 0},   {350, 300, 12, 610, 250, false, 0, 0, 0, 0},
-        {301, 400, 10, 173, 261, false, 0, 0, 0, 0}, {302, 400, 14, 173, 261, false, 0, 0, 0, 0},
-        {351, 400, 13, 607, 261, false, 0, 0, 0, 0}, {352, 400, 15, 607, 261, false, 0, 0, 0, 0},
+        {300, 300, picPlayerCasting, 70, 250, false, {}},     {350, 300, picOpponentCasting, 610, 250, false, {}},
+        {301, 400, picPlayerCastWorks, 173, 261, false, {}},  {302, 400, picPlayerCastFails, 173, 261, false, {}},
+        {351, 400, picOpponentCastWorks, 607, 261, false, {}}, {352, 400, picOpponentCastFails, 607, 261, false, {}},
     };
     for (const TEffectFrame& e : expected) {
         EXPECT_TRUE(SameFrame(TurnFrame(e.TimerId), e)) << e.TimerId;
@@ -47,14 +45,14 @@ TEST(EffectFrames, TurnFrames)
 TEST(EffectFrames, GrassWipes)
 {
     const TEffectFrame expected[] = {
-        {346, 600, 74, 600, 330, true, 600, 150, 750, 330},  // "The Flood" by the player
-        {396, 600, 76, 50, 330, true, 50, 150, 200, 330},    // "The Flood" by the opponent
-        {446, 500, 100, 56, 150, false, 0, 0, 0, 0},         // "1000 tons" by the opponent falls
-        {447, 600, 100, 56, 210, true, 50, 150, 200, 210},
-        {448, 700, 100, 56, 270, true, 50, 210, 200, 270},
-        {449, 800, 101, 56, 328, true, 50, 270, 200, 328},
-        {452, 500, 104, 617, 156, true, 703, 150, 715, 156},  // "Furious Fan"
-        {453, 700, 105, 617, 174, false, 0, 0, 0, 0},
+        {346, 600, picFlood2ByPlayer, 600, 330, true, {600, 150, 750, 330}},  // "The Flood" by the player
+        {396, 600, picFlood2ByOpponent, 50, 330, true, {50, 150, 200, 330}},  // "The Flood" by the opponent
+        {446, 500, picThousandTonsFalling, 56, 150, false, {}},  // "1000 tons" by the opponent falls
+        {447, 600, picThousandTonsFalling, 56, 210, true, {50, 150, 200, 210}},
+        {448, 700, picThousandTonsFalling, 56, 270, true, {50, 210, 200, 270}},
+        {449, 800, picThousandTonsLanded, 56, 328, true, {50, 270, 200, 328}},
+        {452, 500, picFuriousFan1ByPlayer, 617, 156, true, {703, 150, 715, 156}},  // "Furious Fan"
+        {453, 700, picFuriousFan2ByPlayer, 617, 174, false, {}},
     };
     for (const TEffectFrame& e : expected) {
         ASSERT_NE(FindEffectFrame(e.TimerId), nullptr) << e.TimerId;

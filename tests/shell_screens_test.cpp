@@ -1,7 +1,8 @@
 // The title and town screens: their drawing, their click and hover regions
-// (inclusive, and nothing one pixel outside) and the town's date line.
+// (every edge pixel answers, nothing one pixel outside) and the town's date line.
 
 #include "core/game_state.h"
+#include "core/screen_region.h"
 #include "shell/main_form.h"
 #include "shell/title_screen.h"
 #include "shell/town_screen.h"
@@ -34,22 +35,19 @@ struct ScreensTest : testing::Test {
 };
 
 // A region's corners are inside; one pixel beyond any edge is not.
-struct Region {
-    int Left, Right, Top, Bottom;
-};
-
-std::vector<std::pair<int, int>> Inside(const Region& r)
+std::vector<std::pair<int, int>> Inside(const TRect& r)
 {
-    return {{r.Left, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}, {r.Right, r.Top}};
+    return {{r.Left, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1}, {r.Right - 1, r.Top}};
 }
 
-std::vector<std::pair<int, int>> JustOutside(const Region& r)
+std::vector<std::pair<int, int>> JustOutside(const TRect& r)
 {
-    const int midX = (r.Left + r.Right) / 2, midY = (r.Top + r.Bottom) / 2;
-    return {{r.Left - 1, midY}, {r.Right + 1, midY}, {midX, r.Top - 1}, {midX, r.Bottom + 1}};
+    const int midX = (r.Left + r.Right - 1) / 2, midY = (r.Top + r.Bottom - 1) / 2;
+    return {{r.Left - 1, midY}, {r.Right, midY}, {midX, r.Top - 1}, {midX, r.Bottom}};
 }
 
-constexpr Region kTitleButtons[] = {{240, 360, 490, 550}, {430, 550, 490, 550}};
+// x 240..360 and 430..550, y 490..550, both ends included.
+constexpr TRect kTitleButtons[] = {{240, 490, 361, 551}, {430, 490, 551, 551}};
 
 TEST_F(ScreensTest, TitleButtonsAnswerOnTheirWholeAreaAndNotBeyond)
 {
@@ -98,13 +96,14 @@ TEST_F(ScreensTest, TitleDrawsItsPictureAndLabelsOnGrey)
 }
 
 struct TownButton {
-    Region Area;
+    TRect Area;
     TScreenId Leads;  // scTown: "Next", which stays on the town
 };
 
+// Each reaches one pixel beyond its drawn face on the right and bottom.
 constexpr TownButton kTownButtons[] = {
-    {{30, 150, 60, 120}, scShop},      {{30, 150, 460, 520}, scCalendar}, {{640, 760, 60, 120}, scRanking},
-    {{640, 760, 460, 520}, scTown},    {{240, 360, 490, 550}, scTournament}, {{430, 550, 490, 550}, scMageInfo},
+    {{30, 60, 151, 121}, scShop},      {{30, 460, 151, 521}, scCalendar}, {{640, 60, 761, 121}, scRanking},
+    {{640, 460, 761, 521}, scTown},    {{240, 490, 361, 551}, scTournament}, {{430, 490, 551, 551}, scMageInfo},
 };
 
 struct TownTest : ScreensTest {

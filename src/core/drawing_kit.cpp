@@ -11,10 +11,10 @@ void SetBrushRGB(Canvas& canvas, int red, int green, int blue)
         canvas.SetBrushColor(wanted);
 }
 
-void FillBox(Canvas& canvas, int left, int top, int right, int bottom, int red, int green, int blue)
+void FillBox(Canvas& canvas, const TRect& box, Rgb colour)
 {
-    SetBrushRGB(canvas, red, green, blue);
-    canvas.FillRect(left, top, right, bottom);
+    SetBrushRGB(canvas, colour);
+    canvas.FillRect(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 void SetGameFont(Canvas& canvas, int kind)
@@ -23,36 +23,9 @@ void SetGameFont(Canvas& canvas, int kind)
         canvas.SetFontHeight(kFontHeights[kind - 1]);
 }
 
-void DrawResourceBitmap(Canvas& canvas, int id, int left, int top)
+void DrawResourceBitmap(Canvas& canvas, TPictureId id, int left, int top)
 {
     canvas.DrawBitmap(id, left, top);
-}
-
-void DrawLargeButtonFrame(Canvas& canvas, int left, int top)
-{
-    FillBox(canvas, left, top, left + 120, top + 60, kBlack);
-    FillBox(canvas, left + 3, top + 3, left + 117, top + 57, kButtonGrey);
-}
-
-void DrawLargeButton(Canvas& canvas, int left, int top, int labelX, std::string_view label)
-{
-    DrawLargeButtonFrame(canvas, left, top);
-    canvas.TextOut(labelX, top + 17, label);
-}
-
-void DrawSmallButton(Canvas& canvas, int left, int top, int right, int bottom, std::string_view label)
-{
-    FillBox(canvas, left, top, right, bottom, kBlack);
-    FillBox(canvas, left + 2, top + 2, right - 2, bottom - 2, kButtonGrey);
-    canvas.TextOut(left + 5, top + 2, label);
-}
-
-void DrawPageFrame(Canvas& canvas)
-{
-    FillBox(canvas, 0, 0, 800, 600, kPageColour);
-    SetGameFont(canvas, 1);
-    FillBox(canvas, 50, 475, 170, 535, kBlack);
-    FillBox(canvas, 53, 478, 167, 532, kButtonGrey);
 }
 
 void TextOutCentred(Canvas& canvas, int centreX, int y, std::string_view text)

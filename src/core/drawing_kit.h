@@ -1,8 +1,11 @@
 #pragma once
 // The kit every screen paints with: the game's colour table, its three font
-// sizes, filled boxes, the standard buttons and the common page frame.
+// sizes, filled boxes, pictures and centred text. The buttons are painted
+// from each screen's button table (screen_button.h).
 
 #include "core/canvas.h"
+#include "core/picture_id.h"
+#include "core/screen_region.h"
 
 #include <string_view>
 
@@ -31,23 +34,10 @@ constexpr int kFontHeights[] = {24, 16, 14};
 
 void SetBrushRGB(Canvas& canvas, int red, int green, int blue);
 inline void SetBrushRGB(Canvas& canvas, Rgb c) { SetBrushRGB(canvas, c.R, c.G, c.B); }
-void FillBox(Canvas& canvas, int left, int top, int right, int bottom, int red, int green, int blue);
-inline void FillBox(Canvas& canvas, int left, int top, int right, int bottom, Rgb c)
-{
-    FillBox(canvas, left, top, right, bottom, c.R, c.G, c.B);
-}
+// Fills the box (right and bottom excluded) in a colour of the brush table;
+// any other colour fills with the brush as it was.
+void FillBox(Canvas& canvas, const TRect& box, Rgb colour);
 void SetGameFont(Canvas& canvas, int kind);
-void DrawResourceBitmap(Canvas& canvas, int id, int left, int top);
-
-// The standard large button (120 x 60, grey face inset by 3) without label;
-// the label is the screen's, at its own x, 17 below the top.
-void DrawLargeButtonFrame(Canvas& canvas, int left, int top);
-// A large button with its label in font kind 1 (the font must be set).
-void DrawLargeButton(Canvas& canvas, int left, int top, int labelX, std::string_view label);
-// A small button of the given size with a 2-pixel inset face, label at
-// (left + 5, top + 2) in the current font (the shop's buttons).
-void DrawSmallButton(Canvas& canvas, int left, int top, int right, int bottom, std::string_view label);
-// The common start of the ranking and mage info screens.
-void DrawPageFrame(Canvas& canvas);
+void DrawResourceBitmap(Canvas& canvas, TPictureId id, int left, int top);
 // Draws text centred on x (x - width / 2) at y.
 void TextOutCentred(Canvas& canvas, int centreX, int y, std::string_view text);

@@ -1,8 +1,7 @@
 #include "duel/duel_screen.h"
 
 #include "core/drawing_kit.h"
-#include "core/screen_region.h"
-#include "core/sound.h"
+#include "core/screen_button.h"
 #include "duel/duel_turn.h"
 #include "duel/match_result.h"
 #include "world/spell_catalogue.h"
@@ -14,17 +13,22 @@
 
 namespace {
 
-// "Retreat" / "Continue": clicks and hovers on the whole drawn button.
-constexpr TScreenRegion kButton{636, 775, 400, 420};
-
 constexpr int kSpellRows = 6;
 constexpr int kAttackGroups = 5;   // Fire, Water, Ground, Air, Other
 constexpr int kDefenceGroups = 3;  // Elemental, Level-based, Other
 
-// The spell cell of group g, row j, as drawn and as clicked (inclusive).
-constexpr TScreenRegion SpellCell(int group, int row)
+// The spell cells are a grid rather than rows of the button table: the cell
+// of group g, row j is drawn as its face, and clicks and hovers one pixel
+// beyond the face's right and bottom edges.
+constexpr TRect SpellCellFace(int group, int row)
 {
-    return {154 * group + 20, 154 * group + 159, 21 * row + 430, 21 * row + 446};
+    return {154 * group + 20, 21 * row + 430, 154 * group + 159, 21 * row + 446};
+}
+
+constexpr TRect SpellCellRegion(int group, int row)
+{
+    const TRect face = SpellCellFace(group, row);
+    return {face.Left, face.Top, face.Right + 1, face.Bottom + 1};
 }
 
 // The phase decides the grid: attack spells while the player attacks,
@@ -46,7 +50,7 @@ std::optional<TCell> CellAt(const TGameState& g, int x, int y)
 {
     for (int group = 0; group < GroupCount(g); ++group)
         for (int row = 0; row < kSpellRows; ++row)
-            if (SpellCell(group, row).Contains(x, y))
+            if (SpellCellRegion(group, row).Contains(x, y))
                 return TCell{group, row};
     return std::nullopt;
 }
@@ -74,7 +78,7 @@ void DrawBar(Canvas& canvas, int left, int normalTop, int bottom, int value, int
     }
     const int right = left - 2 + p;  // a full bar ends two pixels short of the frame's inner edge
     if (right > left)
-        FillBox(canvas, left, top, right, bottom, colour);
+        FillBox(canvas, {left, top, right, bottom}, colour);
 }
 
 // Both bars of one side: LP in the upper frame, MP in the lower.
@@ -95,14 +99,34 @@ void DrawSpellList(const TGameState& g, Canvas& canvas)
             if (player.KnownSpell[spell] != 1)
                 continue;
             const TSpell& info = Spell(spell);
-            const TScreenRegion cell = SpellCell(group, row);
-            // FillBox excludes its right and bottom edges.
-            FillBox(canvas, cell.Left, cell.Top, cell.Right, cell.Bottom, kButtonGrey);
+            const TRect cell = SpellCellFace(group, row);
+            FillBox(canvas, cell, kButtonGrey);
             canvas.SetFontColor(info.Cost > player.MP ? kFontRed : kWhite);
             canvas.TextOut(cell.Left + 2, cell.Top + 1, std::string(info.Name) + ", " + std::to_string(info.Cost) + " MP");
         }
     }
 }
+
+bool MatchOpen(const TGameState& g) { return !g.MatchDecided; }
+bool MatchOver(const TGameState& g) { return g.MatchDecided; }
+
+void ContinueToTournament(TGameState& g, Host& host)
+{
+    g.CurrentScreen = scTournament;
+    host.Repaint();
+}
+
+// One button in two guises: "Retreat" while the match is open, "Continue"
+// once it is decided. Both click and hover on the face and one pixel beyond
+// its right and bottom edges.
+constexpr int kRetreatRow = 0;
+constexpr TScreenButton kButtons[] = {
+    {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {680, 402, "Retreat"},
+     .Click = {636, 400, 776, 421}, .Hover = {636, 400, 776, 421}, .Shown = MatchOpen},
+    {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {675, 402, "Continue"},
+     .Click = {636, 400, 776, 421}, .Hover = {636, 400, 776, 421}, .Shown = MatchOver,
+     .Press = ContinueToTournament},
+};
 
 }  // namespace
 
@@ -110,48 +134,48 @@ void PaintDuelScreen(const TGameState& g, Canvas& canvas)
 {
     const TMageRecord& player = g.Player();
 
-    DrawResourceBitmap(canvas, 4, 200, 100);
-    FillBox(canvas, 0, 0, 200, 90, kSky);
-    FillBox(canvas, 200, 0, 600, 10, kSky);
-    FillBox(canvas, 600, 0, 800, 90, kSky);
-    FillBox(canvas, 0, 90, 200, 330, kTownGreen);
-    FillBox(canvas, 600, 90, 800, 330, kTownGreen);
-    FillBox(canvas, 200, 317, 600, 330, kTownGreen);
-    FillBox(canvas, 0, 330, 800, 393, kGroundBand);
-    FillBox(canvas, 0, 393, 800, 396, kBlack);
+    DrawResourceBitmap(canvas, picArena, 200, 100);
+    FillBox(canvas, {0, 0, 200, 90}, kSky);
+    FillBox(canvas, {200, 0, 600, 10}, kSky);
+    FillBox(canvas, {600, 0, 800, 90}, kSky);
+    FillBox(canvas, {0, 90, 200, 330}, kTownGreen);
+    FillBox(canvas, {600, 90, 800, 330}, kTownGreen);
+    FillBox(canvas, {200, 317, 600, 330}, kTownGreen);
+    FillBox(canvas, {0, 330, 800, 393}, kGroundBand);
+    FillBox(canvas, {0, 393, 800, 396}, kBlack);
 
     SetGameFont(canvas, 3);
     canvas.SetFontColor(kBlack);
     SetBrushRGB(canvas, kSky);
     canvas.TextOut(10, 3, "LP");
     canvas.TextOut(140, 3, OverText(player.LP, player.MaxLP));
-    FillBox(canvas, 30, 5, 130, 15, kBlack);
+    FillBox(canvas, {30, 5, 130, 15}, kBlack);
     SetBrushRGB(canvas, kSky);
     canvas.TextOut(10, 18, "MP");
     canvas.TextOut(140, 18, OverText(player.MP, player.MaxMP));
-    FillBox(canvas, 30, 20, 130, 30, kBlack);
+    FillBox(canvas, {30, 20, 130, 30}, kBlack);
     DrawBars(canvas, 31, player);
 
     // The opponent's points are shown only as bars, never as numbers.
     SetBrushRGB(canvas, kSky);
     canvas.TextOut(610, 3, "LP");
-    FillBox(canvas, 630, 5, 730, 15, kBlack);
+    FillBox(canvas, {630, 5, 730, 15}, kBlack);
     SetBrushRGB(canvas, kSky);
     canvas.TextOut(610, 18, "MP");
-    FillBox(canvas, 630, 20, 730, 30, kBlack);
+    FillBox(canvas, {630, 20, 730, 30}, kBlack);
     const TMageRecord* opponent = MageAt(g, g.SecondMage);
     if (opponent)
         DrawBars(canvas, 631, *opponent);
 
-    canvas.CopyBitmapRect(2, 100, 0, 300, 44, 0, 46, 200, 90);
-    canvas.CopyBitmapRect(2, 295, 0, 486, 44, 609, 46, 800, 90);
+    canvas.CopyBitmapRect(picBand, 100, 0, 300, 44, 0, 46, 200, 90);
+    canvas.CopyBitmapRect(picBand, 295, 0, 486, 44, 609, 46, 800, 90);
 
-    FillBox(canvas, 200, 10, 600, 100, kGroundBand);
-    DrawResourceBitmap(canvas, 5, 200, 10);
-    DrawResourceBitmap(canvas, 6, 596, 10);
-    DrawResourceBitmap(canvas, 7, 204, 10);
-    DrawResourceBitmap(canvas, 8, 50, 150);
-    DrawResourceBitmap(canvas, 11, 600, 150);
+    FillBox(canvas, {200, 10, 600, 100}, kGroundBand);
+    DrawResourceBitmap(canvas, picScoreBoardLeftPost, 200, 10);
+    DrawResourceBitmap(canvas, picScoreBoardRightPost, 596, 10);
+    DrawResourceBitmap(canvas, picScoreBoardBar, 204, 10);
+    DrawResourceBitmap(canvas, picPlayerFigure, 50, 150);
+    DrawResourceBitmap(canvas, picOpponentFigure, 600, 150);
 
     SetGameFont(canvas, 2);
     SetBrushRGB(canvas, kGroundBand);
@@ -168,13 +192,8 @@ void PaintDuelScreen(const TGameState& g, Canvas& canvas)
     canvas.TextOut(490, 75, std::to_string(g.SecondPoints));
 
     SetGameFont(canvas, 3);
-    FillBox(canvas, 636, 400, 775, 420, kBlack);
-    FillBox(canvas, 638, 402, 773, 418, kButtonGrey);
     canvas.SetFontColor(kBlack);
-    if (g.MatchDecided)
-        canvas.TextOut(675, 402, "Continue");
-    else
-        canvas.TextOut(680, 402, "Retreat");
+    PaintButtons(kButtons, g, canvas);
     canvas.SetFontColor(kWhite);
 
     if (!g.MatchDecided)
@@ -185,17 +204,11 @@ void PaintDuelScreen(const TGameState& g, Canvas& canvas)
 TDuelClickReport ClickDuelScreen(TGameState& g, Host& host, int x, int y)
 {
     TDuelClickReport report;
-    if (kButton.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        if (g.MatchDecided) {
-            g.CurrentScreen = scTournament;
-            host.Repaint();
-        } else {
-            // Decides the match and repaints.
-            report.Retreat = ForfeitMatch(g, host, kPlayer, TMatchEnd::Retreat);
-        }
-    }
-    if (g.MatchDecided)
+    // "Retreat" has no press of its own in the table: its report is the click's.
+    const TScreenButton* pressed = ClickButtons(kButtons, g, host, x, y);
+    if (pressed == &kButtons[kRetreatRow])
+        report.Retreat = ForfeitMatch(g, host, kPlayer, TMatchEnd::Retreat);  // decides the match and repaints
+    if (pressed || g.MatchDecided)
         return report;
 
     // A click is read against the current phase, even while the screen still
@@ -212,8 +225,8 @@ TDuelClickReport ClickDuelScreen(TGameState& g, Host& host, int x, int y)
 
 int DuelScreenCursor(const TGameState& g, int x, int y)
 {
-    if (kButton.Contains(x, y))
-        return crArrowUp;
+    if (const int cursor = ButtonCursor(kButtons, g, x, y); cursor != crDefault)
+        return cursor;
     if (g.MatchDecided)
         return crDefault;
     const std::optional<TCell> cell = CellAt(g, x, y);

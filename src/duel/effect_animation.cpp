@@ -19,6 +19,6 @@ void EffectFrameTimer(TGameState&, Host& host, int timerId)
     DrawResourceBitmap(window, frame->Bitmap, frame->Left, frame->Top);
     // Some falling and flooding frames paint the rows they have left with grass.
     if (frame->Wipe)
-        FillBox(window, frame->WipeLeft, frame->WipeTop, frame->WipeRight, frame->WipeBottom, kTownGreen);
+        FillBox(window, frame->WipeBox, kTownGreen);
     host.KillTimer(timerId);
 }

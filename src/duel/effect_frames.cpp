@@ -6,16 +6,15 @@
 
 namespace {
 
-constexpr TEffectFrame Frame(int id, int delayMs, int bitmap, int left, int top)
+constexpr TEffectFrame Frame(int id, int delayMs, TPictureId bitmap, int left, int top)
 {
-    return {id, delayMs, bitmap, left, top, false, 0, 0, 0, 0};
+    return {id, delayMs, bitmap, left, top, false, {}};
 }
 // A frame whose picture is then partly painted over with grass: what the
 // falling or vanishing picture leaves behind.
-constexpr TEffectFrame FrameThenGrass(int id, int delayMs, int bitmap, int left, int top, int wipeLeft, int wipeTop,
-                                      int wipeRight, int wipeBottom)
+constexpr TEffectFrame FrameThenGrass(int id, int delayMs, TPictureId bitmap, int left, int top, TRect wipe)
 {
-    return {id, delayMs, bitmap, left, top, true, wipeLeft, wipeTop, wipeRight, wipeBottom};
+    return {id, delayMs, bitmap, left, top, true, wipe};
 }
 
 constexpr int kTurnFrameCount = static_cast<int>(TTurnFrame::OpponentFails) + 1;
@@ -27,234 +26,234 @@ constexpr int kCastingMarkEnd = 400;  // a spell's own frames follow the marks
 constexpr TEffectFrame kFrames[] = {
     // Every turn: both casting frames, then each cast's mark, in the order
     // of TTurnFrame.
-    Frame(300, 300, 9, 70, 250),    // the player casts
-    Frame(350, 300, 12, 610, 250),  // the opponent casts
-    Frame(301, 400, 10, 173, 261),  // the player's cast works
-    Frame(302, 400, 14, 173, 261),  // the player's cast fails
-    Frame(351, 400, 13, 607, 261),  // the opponent's cast works
-    Frame(352, 400, 15, 607, 261),  // the opponent's cast fails
+    Frame(300, 300, picPlayerCasting, 70, 250),       // the player casts
+    Frame(350, 300, picOpponentCasting, 610, 250),    // the opponent casts
+    Frame(301, 400, picPlayerCastWorks, 173, 261),    // the player's cast works
+    Frame(302, 400, picPlayerCastFails, 173, 261),    // the player's cast fails
+    Frame(351, 400, picOpponentCastWorks, 607, 261),  // the opponent's cast works
+    Frame(352, 400, picOpponentCastFails, 607, 261),  // the opponent's cast fails
 
     // The elemental spells that hit, frame by frame.
     // 0 "Candlelight", cast by the player
-    Frame(303, 500, 16, 679, 160),
+    Frame(303, 500, picCandlelight, 679, 160),
     // 1 "Flying Flame", cast by the player
-    Frame(304, 500, 18, 606, 228),
-    Frame(305, 600, 18, 621, 228),
-    Frame(306, 700, 18, 636, 228),
-    Frame(307, 800, 20, 651, 211),
+    Frame(304, 500, picFlyingFlameByPlayer, 606, 228),
+    Frame(305, 600, picFlyingFlameByPlayer, 621, 228),
+    Frame(306, 700, picFlyingFlameByPlayer, 636, 228),
+    Frame(307, 800, picFlyingFlameHitByPlayer, 651, 211),
     // 2 "Burning Ground", cast by the player
-    Frame(308, 500, 22, 628, 319),
-    Frame(309, 700, 24, 628, 320),
-    Frame(310, 900, 22, 628, 319),
-    Frame(311, 1100, 24, 628, 320),
+    Frame(308, 500, picBurningGround1ByPlayer, 628, 319),
+    Frame(309, 700, picBurningGround2ByPlayer, 628, 320),
+    Frame(310, 900, picBurningGround1ByPlayer, 628, 319),
+    Frame(311, 1100, picBurningGround2ByPlayer, 628, 320),
     // 3 "Fire Storm", cast by the player
-    Frame(317, 500, 31, 658, 156),
-    Frame(318, 700, 32, 658, 153),
-    Frame(319, 900, 33, 658, 153),
-    Frame(320, 1100, 27, 654, 150),
+    Frame(317, 500, picFireStorm1ByPlayer, 658, 156),
+    Frame(318, 700, picFireStorm2ByPlayer, 658, 153),
+    Frame(319, 900, picFireStorm3ByPlayer, 658, 153),
+    Frame(320, 1100, picBurntByPlayer, 654, 150),
     // 4 "Living Torch", cast by the player
-    Frame(312, 500, 25, 654, 150),
-    Frame(313, 700, 26, 655, 150),
-    Frame(314, 900, 25, 654, 150),
-    Frame(315, 1100, 26, 655, 150),
-    Frame(316, 1300, 27, 654, 150),
+    Frame(312, 500, picLivingTorch1ByPlayer, 654, 150),
+    Frame(313, 700, picLivingTorch2ByPlayer, 655, 150),
+    Frame(314, 900, picLivingTorch1ByPlayer, 654, 150),
+    Frame(315, 1100, picLivingTorch2ByPlayer, 655, 150),
+    Frame(316, 1300, picBurntByPlayer, 654, 150),
     // 5 "Volcano", cast by the player
-    Frame(321, 500, 37, 634, 332),
-    Frame(322, 700, 38, 600, 150),
-    Frame(323, 900, 39, 623, 192),
-    Frame(324, 1100, 40, 652, 260),
+    Frame(321, 500, picVolcano1ByPlayer, 634, 332),
+    Frame(322, 700, picVolcano2ByPlayer, 600, 150),
+    Frame(323, 900, picVolcano3ByPlayer, 623, 192),
+    Frame(324, 1100, picVolcano4ByPlayer, 652, 260),
     // 6 "Drizzle", cast by the player
-    Frame(325, 500, 45, 680, 150),
-    Frame(326, 700, 46, 680, 150),
-    Frame(327, 900, 45, 680, 150),
-    Frame(328, 1100, 46, 680, 150),
+    Frame(325, 500, picDrizzle1ByPlayer, 680, 150),
+    Frame(326, 700, picDrizzle2ByPlayer, 680, 150),
+    Frame(327, 900, picDrizzle1ByPlayer, 680, 150),
+    Frame(328, 1100, picDrizzle2ByPlayer, 680, 150),
     // 7 "Small Drops", cast by the player
-    Frame(329, 500, 49, 636, 171),
-    Frame(330, 700, 50, 637, 171),
-    Frame(331, 900, 49, 636, 171),
-    Frame(332, 1100, 50, 637, 171),
+    Frame(329, 500, picSmallDrops1ByPlayer, 636, 171),
+    Frame(330, 700, picSmallDrops2ByPlayer, 637, 171),
+    Frame(331, 900, picSmallDrops1ByPlayer, 636, 171),
+    Frame(332, 1100, picSmallDrops2ByPlayer, 637, 171),
     // 8 "Bucket Accident", cast by the player
-    Frame(333, 500, 53, 643, 154),
-    Frame(334, 700, 54, 643, 154),
-    Frame(335, 900, 55, 643, 155),
+    Frame(333, 500, picBucketAccident1ByPlayer, 643, 154),
+    Frame(334, 700, picBucketAccident2ByPlayer, 643, 154),
+    Frame(335, 900, picBucketAccident3ByPlayer, 643, 155),
     // 9 "Little Wave", cast by the player
-    Frame(336, 500, 59, 600, 321),
-    Frame(337, 700, 60, 600, 299),
-    Frame(338, 900, 61, 600, 223),
-    Frame(339, 1100, 62, 600, 215),
+    Frame(336, 500, picLittleWave1ByPlayer, 600, 321),
+    Frame(337, 700, picLittleWave2ByPlayer, 600, 299),
+    Frame(338, 900, picLittleWave3ByPlayer, 600, 223),
+    Frame(339, 1100, picLittleWave4ByPlayer, 600, 215),
     // 10 "Shark Attack", cast by the player
-    Frame(340, 500, 67, 600, 282),
-    Frame(341, 700, 68, 600, 280),
-    Frame(342, 900, 67, 600, 282),
-    Frame(343, 1100, 68, 600, 280),
-    Frame(344, 1300, 69, 600, 280),
+    Frame(340, 500, picSharkAttack1ByPlayer, 600, 282),
+    Frame(341, 700, picSharkAttack2ByPlayer, 600, 280),
+    Frame(342, 900, picSharkAttack1ByPlayer, 600, 282),
+    Frame(343, 1100, picSharkAttack2ByPlayer, 600, 280),
+    Frame(344, 1300, picSharkAttack3ByPlayer, 600, 280),
     // 11 "The Flood", cast by the player
-    Frame(345, 500, 73, 600, 150),
-    FrameThenGrass(346, 600, 74, 600, 330, 600, 150, 750, 330),
+    Frame(345, 500, picFlood1ByPlayer, 600, 150),
+    FrameThenGrass(346, 600, picFlood2ByPlayer, 600, 330, {600, 150, 750, 330}),
     // 12 "Sandy Storm", cast by the player
-    Frame(400, 500, 77, 611, 178),
-    Frame(401, 700, 78, 612, 179),
-    Frame(402, 900, 77, 611, 178),
-    Frame(403, 1100, 78, 612, 179),
+    Frame(400, 500, picSandyStorm1ByPlayer, 611, 178),
+    Frame(401, 700, picSandyStorm2ByPlayer, 612, 179),
+    Frame(402, 900, picSandyStorm1ByPlayer, 611, 178),
+    Frame(403, 1100, picSandyStorm2ByPlayer, 612, 179),
     // 13 "Pebble Rain", cast by the player
-    Frame(408, 500, 81, 661, 156),
-    Frame(409, 700, 82, 661, 156),
-    Frame(410, 900, 81, 661, 156),
-    Frame(411, 1100, 82, 661, 156),
+    Frame(408, 500, picPebbleRain1ByPlayer, 661, 156),
+    Frame(409, 700, picPebbleRain2ByPlayer, 661, 156),
+    Frame(410, 900, picPebbleRain1ByPlayer, 661, 156),
+    Frame(411, 1100, picPebbleRain2ByPlayer, 661, 156),
     // 14 "Flying Brick", cast by the player
-    Frame(416, 500, 85, 600, 301),
-    Frame(417, 700, 85, 620, 301),
-    Frame(418, 900, 86, 623, 294),
-    Frame(419, 1100, 87, 629, 295),
+    Frame(416, 500, picFlyingBrick1ByPlayer, 600, 301),
+    Frame(417, 700, picFlyingBrick1ByPlayer, 620, 301),
+    Frame(418, 900, picFlyingBrick2ByPlayer, 623, 294),
+    Frame(419, 1100, picFlyingBrick3ByPlayer, 629, 295),
     // 15 "Rollin' Rocks", cast by the player
-    Frame(424, 500, 91, 610, 350),
-    Frame(425, 700, 92, 600, 350),
-    Frame(426, 900, 93, 600, 345),
+    Frame(424, 500, picRollingRocks1, 610, 350),
+    Frame(425, 700, picRollingRocks2ByPlayer, 600, 350),
+    Frame(426, 900, picRollingRocks3ByPlayer, 600, 345),
     // 16 "Earthshaker", cast by the player
-    Frame(430, 500, 96, 620, 150),
-    Frame(431, 600, 96, 624, 150),
-    Frame(432, 700, 96, 620, 150),
-    Frame(433, 800, 96, 624, 150),
-    Frame(434, 900, 96, 620, 150),
-    Frame(435, 1000, 97, 615, 150),
+    Frame(430, 500, picEarthshaker1ByPlayer, 620, 150),
+    Frame(431, 600, picEarthshaker1ByPlayer, 624, 150),
+    Frame(432, 700, picEarthshaker1ByPlayer, 620, 150),
+    Frame(433, 800, picEarthshaker1ByPlayer, 624, 150),
+    Frame(434, 900, picEarthshaker1ByPlayer, 620, 150),
+    Frame(435, 1000, picEarthshaker2ByPlayer, 615, 150),
     // 17 "1000 tons", cast by the player
-    Frame(442, 500, 100, 612, 150),
-    FrameThenGrass(443, 600, 100, 612, 210, 600, 150, 750, 210),
-    FrameThenGrass(444, 700, 100, 612, 270, 600, 210, 750, 270),
-    FrameThenGrass(445, 800, 101, 612, 328, 600, 270, 750, 328),
+    Frame(442, 500, picThousandTonsFalling, 612, 150),
+    FrameThenGrass(443, 600, picThousandTonsFalling, 612, 210, {600, 150, 750, 210}),
+    FrameThenGrass(444, 700, picThousandTonsFalling, 612, 270, {600, 210, 750, 270}),
+    FrameThenGrass(445, 800, picThousandTonsLanded, 612, 328, {600, 270, 750, 328}),
     // 18 "Garlic Breath", cast by the player
-    Frame(450, 500, 102, 650, 201),
+    Frame(450, 500, picGarlicBreathByPlayer, 650, 201),
     // 19 "Furious Fan", cast by the player
-    FrameThenGrass(452, 500, 104, 617, 156, 703, 150, 715, 156),
-    Frame(453, 700, 105, 617, 174),
-    Frame(454, 900, 104, 617, 156),
-    Frame(455, 1100, 105, 617, 174),
+    FrameThenGrass(452, 500, picFuriousFan1ByPlayer, 617, 156, {703, 150, 715, 156}),
+    Frame(453, 700, picFuriousFan2ByPlayer, 617, 174),
+    Frame(454, 900, picFuriousFan1ByPlayer, 617, 156),
+    Frame(455, 1100, picFuriousFan2ByPlayer, 617, 174),
     // 20 "Little Lightning", cast by the player
-    Frame(460, 500, 108, 613, 177),
-    Frame(461, 700, 109, 602, 174),
-    Frame(462, 900, 110, 600, 174),
+    Frame(460, 500, picLittleLightning1, 613, 177),
+    Frame(461, 700, picLittleLightning2ByPlayer, 602, 174),
+    Frame(462, 900, picLittleLightning3ByPlayer, 600, 174),
     // 21 "Big Lightning", cast by the player
-    Frame(466, 500, 113, 612, 151),
-    Frame(467, 700, 114, 609, 151),
-    Frame(468, 900, 115, 607, 150),
+    Frame(466, 500, picBigLightning1ByPlayer, 612, 151),
+    Frame(467, 700, picBigLightning2ByPlayer, 609, 151),
+    Frame(468, 900, picBigLightning3ByPlayer, 607, 150),
     // 22 "Hurricane", cast by the player
-    Frame(472, 500, 119, 669, 150),
-    Frame(473, 700, 120, 669, 151),
-    Frame(474, 900, 121, 678, 192),
+    Frame(472, 500, picHurricane1ByPlayer, 669, 150),
+    Frame(473, 700, picHurricane2ByPlayer, 669, 151),
+    Frame(474, 900, picHurricane3ByPlayer, 678, 192),
     // 23 "Tornado", cast by the player
-    Frame(478, 500, 125, 635, 212),
-    Frame(479, 700, 126, 623, 175),
-    Frame(480, 900, 127, 623, 150),
+    Frame(478, 500, picTornado1ByPlayer, 635, 212),
+    Frame(479, 700, picTornado2ByPlayer, 623, 175),
+    Frame(480, 900, picTornado3ByPlayer, 623, 150),
     // 0 "Candlelight", cast by the opponent
-    Frame(353, 500, 16, 118, 160),
+    Frame(353, 500, picCandlelight, 118, 160),
     // 1 "Flying Flame", cast by the opponent
-    Frame(354, 500, 17, 149, 228),
-    Frame(355, 600, 17, 134, 228),
-    Frame(356, 700, 17, 119, 228),
-    Frame(357, 800, 19, 116, 211),
+    Frame(354, 500, picFlyingFlameByOpponent, 149, 228),
+    Frame(355, 600, picFlyingFlameByOpponent, 134, 228),
+    Frame(356, 700, picFlyingFlameByOpponent, 119, 228),
+    Frame(357, 800, picFlyingFlameHitByOpponent, 116, 211),
     // 2 "Burning Ground", cast by the opponent
-    Frame(358, 500, 21, 55, 319),
-    Frame(359, 700, 23, 55, 320),
-    Frame(360, 900, 21, 55, 319),
-    Frame(361, 1100, 23, 55, 320),
+    Frame(358, 500, picBurningGround1ByOpponent, 55, 319),
+    Frame(359, 700, picBurningGround2ByOpponent, 55, 320),
+    Frame(360, 900, picBurningGround1ByOpponent, 55, 319),
+    Frame(361, 1100, picBurningGround2ByOpponent, 55, 320),
     // 3 "Fire Storm", cast by the opponent
-    Frame(367, 500, 34, 67, 153),
-    Frame(368, 700, 35, 69, 153),
-    Frame(369, 900, 36, 62, 153),
-    Frame(370, 1100, 30, 50, 150),
+    Frame(367, 500, picFireStorm1ByOpponent, 67, 153),
+    Frame(368, 700, picFireStorm2ByOpponent, 69, 153),
+    Frame(369, 900, picFireStorm3ByOpponent, 62, 153),
+    Frame(370, 1100, picBurntByOpponent, 50, 150),
     // 4 "Living Torch", cast by the opponent
-    Frame(362, 500, 28, 58, 150),
-    Frame(363, 700, 29, 58, 150),
-    Frame(364, 900, 28, 58, 150),
-    Frame(365, 1100, 29, 58, 150),
-    Frame(366, 1300, 30, 50, 150),
+    Frame(362, 500, picLivingTorch1ByOpponent, 58, 150),
+    Frame(363, 700, picLivingTorch2ByOpponent, 58, 150),
+    Frame(364, 900, picLivingTorch1ByOpponent, 58, 150),
+    Frame(365, 1100, picLivingTorch2ByOpponent, 58, 150),
+    Frame(366, 1300, picBurntByOpponent, 50, 150),
     // 5 "Volcano", cast by the opponent
-    Frame(371, 500, 41, 51, 332),
-    Frame(372, 700, 42, 50, 150),
-    Frame(373, 900, 43, 50, 192),
-    Frame(374, 1100, 44, 55, 260),
+    Frame(371, 500, picVolcano1ByOpponent, 51, 332),
+    Frame(372, 700, picVolcano2ByOpponent, 50, 150),
+    Frame(373, 900, picVolcano3ByOpponent, 50, 192),
+    Frame(374, 1100, picVolcano4ByOpponent, 55, 260),
     // 6 "Drizzle", cast by the opponent
-    Frame(375, 500, 47, 80, 150),
-    Frame(376, 700, 48, 77, 150),
-    Frame(377, 900, 47, 80, 150),
-    Frame(378, 1100, 48, 77, 150),
+    Frame(375, 500, picDrizzle1ByOpponent, 80, 150),
+    Frame(376, 700, picDrizzle2ByOpponent, 77, 150),
+    Frame(377, 900, picDrizzle1ByOpponent, 80, 150),
+    Frame(378, 1100, picDrizzle2ByOpponent, 77, 150),
     // 7 "Small Drops", cast by the opponent
-    Frame(379, 500, 51, 114, 171),
-    Frame(380, 700, 52, 113, 171),
-    Frame(381, 900, 51, 114, 171),
-    Frame(382, 1100, 52, 113, 171),
+    Frame(379, 500, picSmallDrops1ByOpponent, 114, 171),
+    Frame(380, 700, picSmallDrops2ByOpponent, 113, 171),
+    Frame(381, 900, picSmallDrops1ByOpponent, 114, 171),
+    Frame(382, 1100, picSmallDrops2ByOpponent, 113, 171),
     // 8 "Bucket Accident", cast by the opponent
-    Frame(383, 500, 56, 123, 154),
-    Frame(384, 700, 57, 117, 154),
-    Frame(385, 900, 58, 64, 155),
+    Frame(383, 500, picBucketAccident1ByOpponent, 123, 154),
+    Frame(384, 700, picBucketAccident2ByOpponent, 117, 154),
+    Frame(385, 900, picBucketAccident3ByOpponent, 64, 155),
     // 9 "Little Wave", cast by the opponent
-    Frame(386, 500, 63, 50, 321),
-    Frame(387, 700, 64, 50, 299),
-    Frame(388, 900, 65, 50, 223),
-    Frame(389, 1100, 66, 50, 215),
+    Frame(386, 500, picLittleWave1ByOpponent, 50, 321),
+    Frame(387, 700, picLittleWave2ByOpponent, 50, 299),
+    Frame(388, 900, picLittleWave3ByOpponent, 50, 223),
+    Frame(389, 1100, picLittleWave4ByOpponent, 50, 215),
     // 10 "Shark Attack", cast by the opponent
-    Frame(390, 500, 70, 50, 282),
-    Frame(391, 700, 71, 50, 280),
-    Frame(392, 900, 70, 50, 282),
-    Frame(393, 1100, 71, 50, 280),
-    Frame(394, 1300, 72, 50, 280),
+    Frame(390, 500, picSharkAttack1ByOpponent, 50, 282),
+    Frame(391, 700, picSharkAttack2ByOpponent, 50, 280),
+    Frame(392, 900, picSharkAttack1ByOpponent, 50, 282),
+    Frame(393, 1100, picSharkAttack2ByOpponent, 50, 280),
+    Frame(394, 1300, picSharkAttack3ByOpponent, 50, 280),
     // 11 "The Flood", cast by the opponent
-    Frame(395, 500, 75, 50, 150),
-    FrameThenGrass(396, 600, 76, 50, 330, 50, 150, 200, 330),
+    Frame(395, 500, picFlood1ByOpponent, 50, 150),
+    FrameThenGrass(396, 600, picFlood2ByOpponent, 50, 330, {50, 150, 200, 330}),
     // 12 "Sandy Storm", cast by the opponent
-    Frame(404, 500, 79, 56, 178),
-    Frame(405, 700, 80, 59, 179),
-    Frame(406, 900, 79, 56, 178),
-    Frame(407, 1100, 80, 59, 179),
+    Frame(404, 500, picSandyStorm1ByOpponent, 56, 178),
+    Frame(405, 700, picSandyStorm2ByOpponent, 59, 179),
+    Frame(406, 900, picSandyStorm1ByOpponent, 56, 178),
+    Frame(407, 1100, picSandyStorm2ByOpponent, 59, 179),
     // 13 "Pebble Rain", cast by the opponent
-    Frame(412, 500, 83, 102, 156),
-    Frame(413, 700, 84, 100, 156),
-    Frame(414, 900, 83, 102, 156),
-    Frame(415, 1100, 84, 100, 156),
+    Frame(412, 500, picPebbleRain1ByOpponent, 102, 156),
+    Frame(413, 700, picPebbleRain2ByOpponent, 100, 156),
+    Frame(414, 900, picPebbleRain1ByOpponent, 102, 156),
+    Frame(415, 1100, picPebbleRain2ByOpponent, 100, 156),
     // 14 "Flying Brick", cast by the opponent
-    Frame(420, 500, 88, 154, 301),
-    Frame(421, 700, 88, 134, 301),
-    Frame(422, 900, 89, 128, 294),
-    Frame(423, 1100, 90, 128, 295),
+    Frame(420, 500, picFlyingBrick1ByOpponent, 154, 301),
+    Frame(421, 700, picFlyingBrick1ByOpponent, 134, 301),
+    Frame(422, 900, picFlyingBrick2ByOpponent, 128, 294),
+    Frame(423, 1100, picFlyingBrick3ByOpponent, 128, 295),
     // 15 "Rollin' Rocks", cast by the opponent
-    Frame(427, 500, 91, 154, 350),
-    Frame(428, 700, 94, 124, 350),
-    Frame(429, 900, 95, 50, 345),
+    Frame(427, 500, picRollingRocks1, 154, 350),
+    Frame(428, 700, picRollingRocks2ByOpponent, 124, 350),
+    Frame(429, 900, picRollingRocks3ByOpponent, 50, 345),
     // 16 "Earthshaker", cast by the opponent
-    Frame(436, 500, 98, 50, 150),
-    Frame(437, 600, 98, 46, 150),
-    Frame(438, 700, 98, 50, 150),
-    Frame(439, 800, 98, 46, 150),
-    Frame(440, 900, 98, 50, 150),
-    Frame(441, 1000, 99, 50, 150),
+    Frame(436, 500, picEarthshaker1ByOpponent, 50, 150),
+    Frame(437, 600, picEarthshaker1ByOpponent, 46, 150),
+    Frame(438, 700, picEarthshaker1ByOpponent, 50, 150),
+    Frame(439, 800, picEarthshaker1ByOpponent, 46, 150),
+    Frame(440, 900, picEarthshaker1ByOpponent, 50, 150),
+    Frame(441, 1000, picEarthshaker2ByOpponent, 50, 150),
     // 17 "1000 tons", cast by the opponent
-    Frame(446, 500, 100, 56, 150),
-    FrameThenGrass(447, 600, 100, 56, 210, 50, 150, 200, 210),
-    FrameThenGrass(448, 700, 100, 56, 270, 50, 210, 200, 270),
-    FrameThenGrass(449, 800, 101, 56, 328, 50, 270, 200, 328),
+    Frame(446, 500, picThousandTonsFalling, 56, 150),
+    FrameThenGrass(447, 600, picThousandTonsFalling, 56, 210, {50, 150, 200, 210}),
+    FrameThenGrass(448, 700, picThousandTonsFalling, 56, 270, {50, 210, 200, 270}),
+    FrameThenGrass(449, 800, picThousandTonsLanded, 56, 328, {50, 270, 200, 328}),
     // 18 "Garlic Breath", cast by the opponent
-    Frame(451, 500, 103, 107, 201),
+    Frame(451, 500, picGarlicBreathByOpponent, 107, 201),
     // 19 "Furious Fan", cast by the opponent
-    FrameThenGrass(456, 500, 106, 50, 156, 85, 150, 97, 156),
-    Frame(457, 700, 107, 53, 174),
-    Frame(458, 900, 106, 50, 156),
-    Frame(459, 1100, 107, 53, 174),
+    FrameThenGrass(456, 500, picFuriousFan1ByOpponent, 50, 156, {85, 150, 97, 156}),
+    Frame(457, 700, picFuriousFan2ByOpponent, 53, 174),
+    Frame(458, 900, picFuriousFan1ByOpponent, 50, 156),
+    Frame(459, 1100, picFuriousFan2ByOpponent, 53, 174),
     // 20 "Little Lightning", cast by the opponent
-    Frame(463, 500, 108, 125, 177),
-    Frame(464, 700, 111, 123, 174),
-    Frame(465, 900, 112, 118, 174),
+    Frame(463, 500, picLittleLightning1, 125, 177),
+    Frame(464, 700, picLittleLightning2ByOpponent, 123, 174),
+    Frame(465, 900, picLittleLightning3ByOpponent, 118, 174),
     // 21 "Big Lightning", cast by the opponent
-    Frame(469, 500, 116, 63, 151),
-    Frame(470, 700, 117, 57, 151),
-    Frame(471, 900, 118, 58, 150),
+    Frame(469, 500, picBigLightning1ByOpponent, 63, 151),
+    Frame(470, 700, picBigLightning2ByOpponent, 57, 151),
+    Frame(471, 900, picBigLightning3ByOpponent, 58, 150),
     // 22 "Hurricane", cast by the opponent
-    Frame(475, 500, 122, 56, 150),
-    Frame(476, 700, 123, 54, 151),
-    Frame(477, 900, 124, 50, 192),
+    Frame(475, 500, picHurricane1ByOpponent, 56, 150),
+    Frame(476, 700, picHurricane2ByOpponent, 54, 151),
+    Frame(477, 900, picHurricane3ByOpponent, 50, 192),
     // 23 "Tornado", cast by the opponent
-    Frame(481, 500, 128, 65, 212),
-    Frame(482, 700, 129, 50, 175),
-    Frame(483, 900, 130, 50, 150),
+    Frame(481, 500, picTornado1ByOpponent, 65, 212),
+    Frame(482, 700, picTornado2ByOpponent, 50, 175),
+    Frame(483, 900, picTornado3ByOpponent, 50, 150),
 };
 
 // The timer ids of each elemental spell's frames, first to last, for the

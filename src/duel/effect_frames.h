@@ -5,16 +5,18 @@
 
 #include "core/game_state.h"
 #include "core/host.h"
+#include "core/picture_id.h"
+#include "core/screen_region.h"
 
 #include <vector>
 
 struct TEffectFrame {
     int TimerId;
     int DelayMs;
-    int Bitmap;
+    TPictureId Bitmap;
     int Left, Top;
-    bool Wipe;  // then FillBox in grass over WipeLeft, WipeTop, WipeRight, WipeBottom
-    int WipeLeft, WipeTop, WipeRight, WipeBottom;
+    bool Wipe;  // then fill WipeBox with grass
+    TRect WipeBox;
 };
 
 constexpr int kRepaintTimer = 299;  // 2200 ms after the click: repaint the whole window

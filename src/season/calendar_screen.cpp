@@ -1,8 +1,7 @@
 #include "season/calendar_screen.h"
 
 #include "core/drawing_kit.h"
-#include "core/screen_region.h"
-#include "core/sound.h"
+#include "core/screen_button.h"
 #include "world/calendar.h"
 
 #include <string>
@@ -10,8 +9,12 @@
 
 namespace {
 
-// The back button clicks and hovers on its upper 58 rows only (to y 532).
-constexpr TScreenRegion kBackButton{650, 770, 475, 532};
+// "Back" clicks and hovers one pixel beyond its face on the right, and on
+// its upper 58 rows only.
+constexpr TScreenButton kButtons[] = {
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown},
+};
 
 // The page: the season's tournaments month by month, in two columns, April
 // to July on the left and August to October on the right. Rows are 17
@@ -68,14 +71,11 @@ void DrawColumn(Canvas& canvas, const TCalendarColumn& column)
 
 }  // namespace
 
-void PaintCalendarScreen(const TGameState&, Canvas& canvas)
+void PaintCalendarScreen(const TGameState& g, Canvas& canvas)
 {
-    FillBox(canvas, 0, 0, 800, 600, kPageColour);
-    DrawResourceBitmap(canvas, 3, 141, 20);
-    DrawLargeButtonFrame(canvas, 650, 475);
-    SetGameFont(canvas, 1);
-    SetBrushRGB(canvas, kButtonGrey);
-    canvas.TextOut(682, 492, "Back");
+    FillBox(canvas, kStage, kPageColour);
+    DrawResourceBitmap(canvas, picCalendarHeading, 141, 20);
+    PaintButtons(kButtons, g, canvas);
 
     SetGameFont(canvas, 2);
     SetBrushRGB(canvas, kPageColour);
@@ -83,16 +83,6 @@ void PaintCalendarScreen(const TGameState&, Canvas& canvas)
         DrawColumn(canvas, column);
 }
 
-void ClickCalendarScreen(TGameState& g, Host& host, int x, int y)
-{
-    if (kBackButton.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.CurrentScreen = scTown;
-        host.Repaint();
-    }
-}
+void ClickCalendarScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
 
-int CalendarScreenCursor(const TGameState&, int x, int y)
-{
-    return kBackButton.Contains(x, y) ? crArrowUp : crDefault;
-}
+int CalendarScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

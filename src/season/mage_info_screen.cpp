@@ -1,8 +1,7 @@
 #include "season/mage_info_screen.h"
 
 #include "core/drawing_kit.h"
-#include "core/screen_region.h"
-#include "core/sound.h"
+#include "core/screen_button.h"
 #include "season/tournament.h"
 #include "world/ranking.h"
 #include "world/spell_catalogue.h"
@@ -11,20 +10,6 @@
 #include <string>
 
 namespace {
-
-// Click regions, tested in this order. "<" and ">>" reach three rows lower
-// than the others; ">>" is drawn ten pixels wider (to x 569) than it clicks.
-constexpr TScreenRegion kBackClick{650, 770, 475, 532};
-constexpr TScreenRegion kPageBackClick{50, 170, 475, 532};      // "<<"
-constexpr TScreenRegion kPreviousClick{180, 300, 475, 535};     // "<"
-constexpr TScreenRegion kNextClick{310, 430, 475, 532};         // ">"
-constexpr TScreenRegion kPageForwardClick{440, 560, 475, 535};  // ">>"
-constexpr TScreenRegion kNextOpponentButton{650, 770, 440, 460};
-
-// Hover regions of the five large buttons: the click ranges' x, y 475..532.
-constexpr TScreenRegion kButtonHovers[] = {
-    {650, 770, 475, 532}, {50, 170, 475, 532}, {180, 300, 475, 532}, {310, 430, 475, 532}, {440, 560, 475, 532},
-};
 
 // The talent rows, by talent index: the label at x 30, the value at x 230.
 struct TInfoRow {
@@ -47,6 +32,62 @@ bool ShowsPlayer(const TGameState& g)
 // The button is there only while the player's mage is shown and has a match
 // of the current round still ahead of it.
 bool NextOpponentShown(const TGameState& g) { return ShowsPlayer(g) && NextOpponent(g) != 0; }
+
+void PageBack(TGameState& g, Host& host)
+{
+    g.InfoPosition -= 32;
+    if (g.InfoPosition < 0)
+        g.InfoPosition += kMageCount;
+    host.Repaint();
+}
+
+void ShowPrevious(TGameState& g, Host& host)
+{
+    g.InfoPosition = g.InfoPosition - 1 < 0 ? kMageCount - 1 : g.InfoPosition - 1;
+    host.Repaint();
+}
+
+void ShowNext(TGameState& g, Host& host)
+{
+    g.InfoPosition = g.InfoPosition + 1 > kMageCount - 1 ? 0 : g.InfoPosition + 1;
+    host.Repaint();
+}
+
+void PageForward(TGameState& g, Host& host)
+{
+    g.InfoPosition += 32;
+    if (g.InfoPosition > kMageCount - 1)
+        g.InfoPosition -= kMageCount;
+    host.Repaint();
+}
+
+void ShowNextOpponent(TGameState& g, Host& host)
+{
+    g.InfoPosition = RankingPositionOf(g, NextOpponent(g));
+    host.Repaint();
+}
+
+// In the order they are drawn. The large buttons click and hover one pixel
+// beyond their faces on the right, and on their upper 58 rows; "<" and ">>"
+// click down to one row beyond the face. ">>" is drawn ten pixels wider (to
+// x 569) than it clicks. The place of "Show next opponent" answers a click
+// with the click sound even when the button is not there.
+constexpr TScreenButton kButtons[] = {
+    {.FaceRect = {50, 475, 170, 535}, .Label = {94, 492, "<<"},
+     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = PageBack},
+    {.FaceRect = {180, 475, 300, 535}, .Label = {226, 492, "<"},
+     .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Press = ShowPrevious},
+    {.FaceRect = {310, 475, 430, 535}, .Label = {356, 492, ">"},
+     .Click = {310, 475, 431, 533}, .Hover = {310, 475, 431, 533}, .Press = ShowNext},
+    {.FaceRect = {440, 475, 570, 535}, .Label = {484, 492, ">>"},
+     .Click = {440, 475, 561, 536}, .Hover = {440, 475, 561, 533}, .Press = PageForward},
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown},
+    {.Face = TButtonFace::Small, .FaceRect = {650, 440, 770, 460}, .Label = {655, 442, "Show next opponent"},
+     .Click = {650, 440, 771, 461}, .Hover = {650, 440, 771, 461}, .Shown = NextOpponentShown,
+     .Press = ShowNextOpponent, .SoundsWhenHidden = true},
+};
+static_assert(RegionsApart(kButtons));
 
 std::string OfText(int value, int maximum) { return std::to_string(value) + " of " + std::to_string(maximum); }
 
@@ -84,21 +125,9 @@ void DrawPlayerExtras(Canvas& canvas, const TMageRecord& mage)
 
 void PaintMageInfoScreen(const TGameState& g, Canvas& canvas)
 {
-    DrawPageFrame(canvas);
-    SetBrushRGB(canvas, kButtonGrey);
-    canvas.TextOut(94, 492, "<<");
-    DrawLargeButton(canvas, 180, 475, 226, "<");
-    DrawLargeButton(canvas, 310, 475, 356, ">");
-    // ">>" is the one large button 130 pixels wide.
-    FillBox(canvas, 440, 475, 570, 535, kBlack);
-    FillBox(canvas, 443, 478, 567, 532, kButtonGrey);
-    canvas.TextOut(484, 492, ">>");
-    DrawLargeButton(canvas, 650, 475, 682, "Back");
-
-    if (NextOpponentShown(g)) {
-        SetGameFont(canvas, 3);
-        DrawSmallButton(canvas, 650, 440, 770, 460, "Show next opponent");
-    }
+    FillBox(canvas, kStage, kPageColour);
+    SetGameFont(canvas, 1);
+    PaintButtons(kButtons, g, canvas);
 
     if (g.InfoPosition < 0 || g.InfoPosition >= kMageCount)
         return;
@@ -143,49 +172,6 @@ void PaintMageInfoScreen(const TGameState& g, Canvas& canvas)
         DrawPlayerExtras(canvas, mage);
 }
 
-void ClickMageInfoScreen(TGameState& g, Host& host, int x, int y)
-{
-    if (kBackClick.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.CurrentScreen = scTown;
-        host.Repaint();
-    } else if (kPageBackClick.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.InfoPosition -= 32;
-        if (g.InfoPosition < 0)
-            g.InfoPosition += kMageCount;
-        host.Repaint();
-    } else if (kPreviousClick.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.InfoPosition = g.InfoPosition - 1 < 0 ? kMageCount - 1 : g.InfoPosition - 1;
-        host.Repaint();
-    } else if (kNextClick.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.InfoPosition = g.InfoPosition + 1 > kMageCount - 1 ? 0 : g.InfoPosition + 1;
-        host.Repaint();
-    } else if (kPageForwardClick.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.InfoPosition += 32;
-        if (g.InfoPosition > kMageCount - 1)
-            g.InfoPosition -= kMageCount;
-        host.Repaint();
-    } else if (kNextOpponentButton.Contains(x, y)) {
-        // The place of the button clicks even when the button is not drawn:
-        // the sound always, the jump only to an opponent that exists.
-        PlaySoundEffect(g, host, sndClick);
-        if (NextOpponentShown(g)) {
-            g.InfoPosition = RankingPositionOf(g, NextOpponent(g));
-            host.Repaint();
-        }
-    }
-}
+void ClickMageInfoScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
 
-int MageInfoScreenCursor(const TGameState& g, int x, int y)
-{
-    for (const TScreenRegion& button : kButtonHovers)
-        if (button.Contains(x, y))
-            return crArrowUp;
-    if (kNextOpponentButton.Contains(x, y) && NextOpponentShown(g))
-        return crArrowUp;
-    return crDefault;
-}
+int MageInfoScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

@@ -1,8 +1,7 @@
 #include "season/shop_screen.h"
 
 #include "core/drawing_kit.h"
-#include "core/screen_region.h"
-#include "core/sound.h"
+#include "core/screen_button.h"
 #include "world/spell_catalogue.h"
 
 #include <algorithm>
@@ -12,12 +11,6 @@ namespace {
 
 constexpr int kLifePotionPrice = 50;
 constexpr int kMagicPotionPrice = 60;
-
-// Click regions in the order they are tested; the hover regions are the same.
-constexpr TScreenRegion kBackButton{650, 770, 475, 532};
-constexpr TScreenRegion kBuyLifePotion{650, 770, 450, 470};
-constexpr TScreenRegion kBuyMagicPotion{650, 770, 420, 440};
-constexpr TScreenRegion kBuySpell{650, 770, 390, 410};
 
 constexpr const char* kNotEnoughMoney = "Sorry, you don't have enough money";
 
@@ -79,11 +72,37 @@ void BuySpell(TGameState& g, Host& host)
     }
 }
 
+void BuyLifePotion(TGameState& g, Host& host)
+{
+    TMageRecord& player = g.Player();
+    BuyPotion(g, host, kLifePotionPrice, player.LP, player.MaxLP);
+}
+
+void BuyMagicPotion(TGameState& g, Host& host)
+{
+    TMageRecord& player = g.Player();
+    BuyPotion(g, host, kMagicPotionPrice, player.MP, player.MaxMP);
+}
+
+// In the order they are drawn. Each clicks and hovers one pixel beyond its
+// face on the right and bottom, but "Back" on its upper 58 rows only.
+constexpr TScreenButton kButtons[] = {
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown},
+    {.Face = TButtonFace::Small, .FaceRect = {650, 450, 770, 470}, .Label = {655, 452, "Buy Life Potion"},
+     .Click = {650, 450, 771, 471}, .Hover = {650, 450, 771, 471}, .Press = BuyLifePotion},
+    {.Face = TButtonFace::Small, .FaceRect = {650, 420, 770, 440}, .Label = {655, 422, "Buy Magic Potion"},
+     .Click = {650, 420, 771, 441}, .Hover = {650, 420, 771, 441}, .Press = BuyMagicPotion},
+    {.Face = TButtonFace::Small, .FaceRect = {650, 390, 770, 410}, .Label = {655, 392, "Buy Spell"},
+     .Click = {650, 390, 771, 411}, .Hover = {650, 390, 771, 411}, .Press = BuySpell},
+};
+static_assert(RegionsApart(kButtons));
+
 }  // namespace
 
 void PaintShopScreen(const TGameState& g, Canvas& canvas)
 {
-    DrawResourceBitmap(canvas, 151, 0, 0);
+    DrawResourceBitmap(canvas, picShop, 0, 0);
 
     SetGameFont(canvas, 2);
     SetBrushRGB(canvas, kShopPanel);
@@ -96,39 +115,11 @@ void PaintShopScreen(const TGameState& g, Canvas& canvas)
     canvas.TextOut(630, 185, "Magic Potion    60 $");
     canvas.TextOut(630, 205, "Life Potion        50 $");
 
-    SetGameFont(canvas, 1);
-    DrawLargeButton(canvas, 650, 475, 682, "Back");
-
-    SetGameFont(canvas, 3);
-    DrawSmallButton(canvas, 650, 450, 770, 470, "Buy Life Potion");
-    DrawSmallButton(canvas, 650, 420, 770, 440, "Buy Magic Potion");
-    DrawSmallButton(canvas, 650, 390, 770, 410, "Buy Spell");
+    PaintButtons(kButtons, g, canvas);
 
     DrawMoneyLine(g, canvas);
 }
 
-void ClickShopScreen(TGameState& g, Host& host, int x, int y)
-{
-    TMageRecord& player = g.Player();
-    if (kBackButton.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.CurrentScreen = scTown;
-        host.Repaint();
-    } else if (kBuyLifePotion.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        BuyPotion(g, host, kLifePotionPrice, player.LP, player.MaxLP);
-    } else if (kBuyMagicPotion.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        BuyPotion(g, host, kMagicPotionPrice, player.MP, player.MaxMP);
-    } else if (kBuySpell.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        BuySpell(g, host);
-    }
-}
+void ClickShopScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
 
-int ShopScreenCursor(const TGameState&, int x, int y)
-{
-    const bool overButton = kBackButton.Contains(x, y) || kBuyLifePotion.Contains(x, y) ||
-                            kBuyMagicPotion.Contains(x, y) || kBuySpell.Contains(x, y);
-    return overButton ? crArrowUp : crDefault;
-}
+int ShopScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

@@ -1,8 +1,7 @@
 #include "season/tournament_screen.h"
 
 #include "core/drawing_kit.h"
-#include "core/screen_region.h"
-#include "core/sound.h"
+#include "core/screen_button.h"
 #include "season/tournament.h"
 
 #include <string>
@@ -11,21 +10,6 @@ namespace {
 
 constexpr int kMatchesPerPage = 16;
 constexpr int kMaxMatches = kMageCount / 2;
-
-// Click regions in the order they are tested. "Down", "Play" and "Fast Play"
-// click on the whole drawn button, to y 535.
-constexpr TScreenRegion kBackClick{650, 770, 475, 532};
-constexpr TScreenRegion kUpClick{50, 170, 475, 532};
-constexpr TScreenRegion kDownClick{180, 300, 475, 535};
-constexpr TScreenRegion kPlayClick{520, 640, 475, 535};
-constexpr TScreenRegion kFastPlayClick{390, 510, 475, 535};
-
-// Hover regions: "Play" and "Fast Play" show the arrow to y 535 as well.
-constexpr TScreenRegion kBackHover{650, 770, 475, 532};
-constexpr TScreenRegion kUpHover{50, 170, 475, 532};
-constexpr TScreenRegion kDownHover{180, 300, 475, 532};
-constexpr TScreenRegion kPlayHover{520, 640, 475, 535};
-constexpr TScreenRegion kFastPlayHover{390, 510, 475, 535};
 
 // Only the rounds of 64 and 32 matches have more than one page.
 bool IsPaged(const TGameState& g) { return g.RoundCounter > 6; }
@@ -115,22 +99,59 @@ void FastPlayClicked(TGameState& g, Host& host)
     }
 }
 
+bool NotComplete(const TGameState& g) { return !TournamentComplete(g); }
+
+void PlayPressed(TGameState& g, Host& host)
+{
+    PlayClicked(g, host);
+    host.Repaint();
+}
+
+void FastPlayPressed(TGameState& g, Host& host)
+{
+    FastPlayClicked(g, host);
+    host.Repaint();
+}
+
+void TurnPageUp(TGameState& g, Host& host)
+{
+    g.TournamentPage = g.TournamentPage + 1 > PageCount(g) ? 1 : g.TournamentPage + 1;
+    host.Repaint();
+}
+
+void TurnPageDown(TGameState& g, Host& host)
+{
+    g.TournamentPage = g.TournamentPage - 1 < 1 ? PageCount(g) : g.TournamentPage - 1;
+    host.Repaint();
+}
+
+// In the order they are drawn. Each clicks and hovers one pixel beyond its
+// face on the right. "Back" and "Up" answer on their upper 58 rows only;
+// "Play" and "Fast Play" down to one row beyond the face, and "Down" clicks
+// that far but shows its arrow on the upper 58 rows.
+constexpr TScreenButton kButtons[] = {
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown},
+    {.FaceRect = {520, 475, 640, 535}, .Label = {557, 492, "Play"},
+     .Click = {520, 475, 641, 536}, .Hover = {520, 475, 641, 536}, .Shown = NotComplete, .Press = PlayPressed},
+    {.FaceRect = {390, 475, 510, 535}, .Label = {405, 492, "Fast Play"},
+     .Click = {390, 475, 511, 536}, .Hover = {390, 475, 511, 536}, .Shown = FastPlayAvailable,
+     .Press = FastPlayPressed},
+    {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, "Up"},
+     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Shown = IsPaged, .Press = TurnPageUp},
+    {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, "Down"},
+     .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Cursor = crArrowDown, .Shown = IsPaged,
+     .Press = TurnPageDown},
+};
+static_assert(RegionsApart(kButtons));
+
 }  // namespace
 
 void PaintTournamentScreen(const TGameState& g, Canvas& canvas)
 {
-    FillBox(canvas, 0, 0, 800, 600, kPageColour);
+    FillBox(canvas, kStage, kPageColour);
     SetGameFont(canvas, 1);
-    DrawLargeButton(canvas, 650, 475, 682, "Back");
-    if (!TournamentComplete(g)) {
-        DrawLargeButton(canvas, 520, 475, 557, "Play");
-        if (FastPlayAvailable(g))
-            DrawLargeButton(canvas, 390, 475, 405, "Fast Play");
-    }
-    if (IsPaged(g)) {
-        DrawLargeButton(canvas, 50, 475, 92, "Up");
-        DrawLargeButton(canvas, 180, 475, 212, "Down");
-    }
+    PaintButtons(kButtons, g, canvas);
 
     SetBrushRGB(canvas, kPageColour);
     canvas.TextOut(20, 20, RoundTitle(g));
@@ -142,42 +163,6 @@ void PaintTournamentScreen(const TGameState& g, Canvas& canvas)
     DrawMatchList(g, canvas);
 }
 
-void ClickTournamentScreen(TGameState& g, Host& host, int x, int y)
-{
-    if (kBackClick.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.CurrentScreen = scTown;
-        host.Repaint();
-    } else if (kUpClick.Contains(x, y) && IsPaged(g)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.TournamentPage = g.TournamentPage + 1 > PageCount(g) ? 1 : g.TournamentPage + 1;
-        host.Repaint();
-    } else if (kDownClick.Contains(x, y) && IsPaged(g)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.TournamentPage = g.TournamentPage - 1 < 1 ? PageCount(g) : g.TournamentPage - 1;
-        host.Repaint();
-    } else if (kPlayClick.Contains(x, y) && !TournamentComplete(g)) {
-        PlaySoundEffect(g, host, sndClick);
-        PlayClicked(g, host);
-        host.Repaint();
-    } else if (kFastPlayClick.Contains(x, y) && FastPlayAvailable(g)) {
-        PlaySoundEffect(g, host, sndClick);
-        FastPlayClicked(g, host);
-        host.Repaint();
-    }
-}
+void ClickTournamentScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
 
-int TournamentScreenCursor(const TGameState& g, int x, int y)
-{
-    if (kBackHover.Contains(x, y))
-        return crArrowUp;
-    if (kPlayHover.Contains(x, y) && !TournamentComplete(g))
-        return crArrowUp;
-    if (kFastPlayHover.Contains(x, y) && FastPlayAvailable(g))
-        return crArrowUp;
-    if (kUpHover.Contains(x, y) && IsPaged(g))
-        return crArrowUp;
-    if (kDownHover.Contains(x, y) && IsPaged(g))
-        return crArrowDown;
-    return crDefault;
-}
+int TournamentScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

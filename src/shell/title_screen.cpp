@@ -1,48 +1,31 @@
 #include "shell/title_screen.h"
 
 #include "core/drawing_kit.h"
-#include "core/screen_region.h"
-#include "core/sound.h"
+#include "core/screen_button.h"
 #include "persistence/savegame.h"
 #include "season/new_game.h"
 
 namespace {
 
-constexpr TScreenRegion kNewGameButton{240, 360, 490, 550};
-constexpr TScreenRegion kOpenGameButton{430, 550, 490, 550};
+// Both commands repaint the window themselves. The buttons click and hover
+// on their faces and one pixel beyond the right and bottom edges.
+constexpr TScreenButton kButtons[] = {
+    {.FaceRect = {240, 490, 360, 550}, .Label = {248, 507, "New Game"},
+     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = New1Click},
+    {.FaceRect = {430, 490, 550, 550}, .Label = {434, 507, "Open Game"},
+     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = Open1Click},
+};
+static_assert(RegionsApart(kButtons));
 
 }  // namespace
 
-void PaintTitleScreen(const TGameState&, Canvas& canvas)
+void PaintTitleScreen(const TGameState& g, Canvas& canvas)
 {
     // No ground of its own: the window's white shows around the picture.
-    DrawResourceBitmap(canvas, 150, 180, 120);
-    SetGameFont(canvas, 1);
-    DrawLargeButtonFrame(canvas, 240, 490);
-    DrawLargeButtonFrame(canvas, 430, 490);
-    SetBrushRGB(canvas, kButtonGrey);
-    canvas.TextOut(248, 507, "New Game");
-    canvas.TextOut(434, 507, "Open Game");
+    DrawResourceBitmap(canvas, picTitle, 180, 120);
+    PaintButtons(kButtons, g, canvas, TLabelOrder::AfterAllFaces);
 }
 
-void ClickTitleScreen(TGameState& g, Host& host, int x, int y)
-{
-    // Both commands repaint the window themselves.
-    if (kNewGameButton.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        New1Click(g, host);
-        return;
-    }
-    if (kOpenGameButton.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        Open1Click(g, host);
-        return;
-    }
-}
+void ClickTitleScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
 
-int TitleScreenCursor(const TGameState&, int x, int y)
-{
-    if (kNewGameButton.Contains(x, y) || kOpenGameButton.Contains(x, y))
-        return crArrowUp;
-    return crDefault;
-}
+int TitleScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

@@ -1,8 +1,7 @@
 #include "shell/town_screen.h"
 
 #include "core/drawing_kit.h"
-#include "core/screen_region.h"
-#include "core/sound.h"
+#include "core/screen_button.h"
 #include "season/calendar_advance.h"
 #include "world/calendar.h"
 #include "world/ranking.h"
@@ -11,42 +10,51 @@
 
 namespace {
 
-// The six buttons, each with the region that a click and a hover take.
-struct TTownButton {
-    int Left, Top;
-    TScreenRegion Region;
-};
-
-constexpr TTownButton kShop{30, 60, {30, 150, 60, 120}};
-constexpr TTownButton kCalendar{30, 460, {30, 150, 460, 520}};
-constexpr TTownButton kRanking{640, 60, {640, 760, 60, 120}};
-constexpr TTownButton kNext{640, 460, {640, 760, 460, 520}};
-constexpr TTownButton kTournament{240, 490, {240, 360, 490, 550}};
-constexpr TTownButton kPlayerData{430, 490, {430, 550, 490, 550}};
-
-// In the order they are drawn.
-constexpr TTownButton kButtons[] = {kShop, kCalendar, kRanking, kNext, kTournament, kPlayerData};
-
-struct TLabel {
-    int X, Y;
-    const char* Text;
-};
-
-constexpr TLabel kLabels[] = {
-    {62, 77, "Shop"},          {48, 477, "Calendar"},      {662, 77, "Ranking"},
-    {678, 467, "Next"},        {645, 487, "Tournament"},   {245, 507, "Tournament"},
-    {435, 507, "Player data"},
-};
-
-// The centre of the town's two lines of text.
-constexpr int kTextCentre = 390;
-
 void ShowScreen(TGameState& g, Host& host, TScreenId screen)
 {
     g.CurrentScreen = screen;
-    PlaySoundEffect(g, host, sndClick);
     host.Repaint();
 }
+
+void ShowShop(TGameState& g, Host& host) { ShowScreen(g, host, scShop); }
+void ShowCalendar(TGameState& g, Host& host) { ShowScreen(g, host, scCalendar); }
+void ShowRanking(TGameState& g, Host& host) { ShowScreen(g, host, scRanking); }
+void ShowTournament(TGameState& g, Host& host) { ShowScreen(g, host, scTournament); }
+
+// Moves the calendar on; the screen stays the town's.
+void MoveToNextTournament(TGameState& g, Host& host)
+{
+    NextTournament(g, host);
+    host.Repaint();
+}
+
+// Always the player's own line, whatever the info screen showed last.
+void ShowPlayerData(TGameState& g, Host& host)
+{
+    g.InfoPosition = RankingPositionOf(g, kPlayer);
+    ShowScreen(g, host, scMageInfo);
+}
+
+// The six buttons, in the order they are drawn. Each clicks and hovers on
+// its face and one pixel beyond its right and bottom edges.
+constexpr TScreenButton kButtons[] = {
+    {.FaceRect = {30, 60, 150, 120}, .Label = {62, 77, "Shop"},
+     .Click = {30, 60, 151, 121}, .Hover = {30, 60, 151, 121}, .Press = ShowShop},
+    {.FaceRect = {30, 460, 150, 520}, .Label = {48, 477, "Calendar"},
+     .Click = {30, 460, 151, 521}, .Hover = {30, 460, 151, 521}, .Press = ShowCalendar},
+    {.FaceRect = {640, 60, 760, 120}, .Label = {662, 77, "Ranking"},
+     .Click = {640, 60, 761, 121}, .Hover = {640, 60, 761, 121}, .Press = ShowRanking},
+    {.FaceRect = {640, 460, 760, 520}, .Label = {678, 467, "Next"}, .SecondLine = {645, 487, "Tournament"},
+     .Click = {640, 460, 761, 521}, .Hover = {640, 460, 761, 521}, .Press = MoveToNextTournament},
+    {.FaceRect = {240, 490, 360, 550}, .Label = {245, 507, "Tournament"},
+     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = ShowTournament},
+    {.FaceRect = {430, 490, 550, 550}, .Label = {435, 507, "Player data"},
+     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = ShowPlayerData},
+};
+static_assert(RegionsApart(kButtons));
+
+// The centre of the town's two lines of text.
+constexpr int kTextCentre = 390;
 
 // "1st of April", "22nd of May", "11th of June".
 std::string DateText(const TCalendarEntry& tournament)
@@ -58,9 +66,9 @@ std::string DateText(const TCalendarEntry& tournament)
 
 void PaintTownScreen(const TGameState& g, Canvas& canvas)
 {
-    FillBox(canvas, 0, 0, 800, 600, kTownGreen);
-    DrawResourceBitmap(canvas, 1, 80, 100);
-    DrawResourceBitmap(canvas, 2, 0, 0);
+    FillBox(canvas, kStage, kTownGreen);
+    DrawResourceBitmap(canvas, picTown, 80, 100);
+    DrawResourceBitmap(canvas, picBand, 0, 0);
     SetGameFont(canvas, 1);
     SetBrushRGB(canvas, kTownGreen);
 
@@ -72,41 +80,9 @@ void PaintTownScreen(const TGameState& g, Canvas& canvas)
         TextOutCentred(canvas, kTextCentre, 80, tournament.Name);
     }
 
-    for (const auto& button : kButtons)
-        DrawLargeButtonFrame(canvas, button.Left, button.Top);
-    // The last face fill left the brush grey, the ground of the labels.
-    for (const auto& label : kLabels)
-        canvas.TextOut(label.X, label.Y, label.Text);
+    PaintButtons(kButtons, g, canvas, TLabelOrder::AfterAllFaces);
 }
 
-void ClickTownScreen(TGameState& g, Host& host, int x, int y)
-{
-    if (kShop.Region.Contains(x, y))
-        ShowScreen(g, host, scShop);
-    if (kCalendar.Region.Contains(x, y))
-        ShowScreen(g, host, scCalendar);
-    if (kRanking.Region.Contains(x, y))
-        ShowScreen(g, host, scRanking);
-    if (kNext.Region.Contains(x, y)) {
-        // Moves the calendar on; the screen stays the town's.
-        PlaySoundEffect(g, host, sndClick);
-        NextTournament(g, host);
-        host.Repaint();
-    }
-    if (kTournament.Region.Contains(x, y))
-        ShowScreen(g, host, scTournament);
-    if (kPlayerData.Region.Contains(x, y)) {
-        // Always the player's own line, whatever the info screen showed last.
-        g.InfoPosition = RankingPositionOf(g, kPlayer);
-        ShowScreen(g, host, scMageInfo);
-        return;
-    }
-}
+void ClickTownScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
 
-int TownScreenCursor(const TGameState&, int x, int y)
-{
-    for (const auto& button : kButtons)
-        if (button.Region.Contains(x, y))
-            return crArrowUp;
-    return crDefault;
-}
+int TownScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

@@ -1,8 +1,7 @@
 #include "world/ranking_screen.h"
 
 #include "core/drawing_kit.h"
-#include "core/screen_region.h"
-#include "core/sound.h"
+#include "core/screen_button.h"
 
 #include <string>
 
@@ -12,16 +11,30 @@ constexpr int kRankingPages = 4;
 constexpr int kLinesPerColumn = 16;
 constexpr int kMagesPerPage = 2 * kLinesPerColumn;
 
-// Click regions, tested in this order. "Down" reaches three rows lower than
-// the other two: its click region covers the whole drawn button.
-constexpr TScreenRegion kBackClick{650, 770, 475, 532};
-constexpr TScreenRegion kUpClick{50, 170, 475, 532};
-constexpr TScreenRegion kDownClick{180, 300, 475, 535};
+void TurnPageUp(TGameState& g, Host& host)
+{
+    g.RankingPage = g.RankingPage + 1 > kRankingPages ? 1 : g.RankingPage + 1;
+    host.Repaint();
+}
 
-// Hover regions: all three end at y 532.
-constexpr TScreenRegion kBackHover{650, 770, 475, 532};
-constexpr TScreenRegion kUpHover{50, 170, 475, 532};
-constexpr TScreenRegion kDownHover{180, 300, 475, 532};
+void TurnPageDown(TGameState& g, Host& host)
+{
+    g.RankingPage = g.RankingPage - 1 < 1 ? kRankingPages : g.RankingPage - 1;
+    host.Repaint();
+}
+
+// In the order they are drawn. Each clicks and hovers one pixel beyond its
+// face on the right, and on its upper 58 rows only; but "Down" clicks down
+// to the face's last row and one beyond it.
+constexpr TScreenButton kButtons[] = {
+    {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, "Up"},
+     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = TurnPageUp},
+    {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, "Down"},
+     .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Cursor = crArrowDown, .Press = TurnPageDown},
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown},
+};
+static_assert(RegionsApart(kButtons));
 
 // One entry of the list: "position. name" and the total, the player's mage in red.
 void DrawEntry(const TGameState& g, Canvas& canvas, int position, int nameX, int totalX, int y)
@@ -45,11 +58,9 @@ void DrawEntry(const TGameState& g, Canvas& canvas, int position, int nameX, int
 
 void PaintRankingScreen(const TGameState& g, Canvas& canvas)
 {
-    DrawPageFrame(canvas);
-    SetBrushRGB(canvas, kButtonGrey);
-    canvas.TextOut(92, 492, "Up");
-    DrawLargeButton(canvas, 180, 475, 212, "Down");
-    DrawLargeButton(canvas, 650, 475, 682, "Back");
+    FillBox(canvas, kStage, kPageColour);
+    SetGameFont(canvas, 1);
+    PaintButtons(kButtons, g, canvas);
 
     SetBrushRGB(canvas, kPageColour);
     canvas.TextOut(30, 20, "Zandrel Ranking");
@@ -65,28 +76,6 @@ void PaintRankingScreen(const TGameState& g, Canvas& canvas)
     canvas.SetFontColor(kBlack);
 }
 
-void ClickRankingScreen(TGameState& g, Host& host, int x, int y)
-{
-    if (kBackClick.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.CurrentScreen = scTown;
-        host.Repaint();
-    } else if (kUpClick.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.RankingPage = g.RankingPage + 1 > kRankingPages ? 1 : g.RankingPage + 1;
-        host.Repaint();
-    } else if (kDownClick.Contains(x, y)) {
-        PlaySoundEffect(g, host, sndClick);
-        g.RankingPage = g.RankingPage - 1 < 1 ? kRankingPages : g.RankingPage - 1;
-        host.Repaint();
-    }
-}
+void ClickRankingScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
 
-int RankingScreenCursor(const TGameState&, int x, int y)
-{
-    if (kBackHover.Contains(x, y) || kUpHover.Contains(x, y))
-        return crArrowUp;
-    if (kDownHover.Contains(x, y))
-        return crArrowDown;
-    return crDefault;
-}
+int RankingScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

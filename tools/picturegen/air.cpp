@@ -62,7 +62,7 @@ void FuriousFan(FrameCanvas& c)
 {
     QPainter& p = c.P;
     const QRectF r = c.Place;
-    const bool gust = c.Id == 104 || c.Id == 106;
+    const bool gust = c.Id == picFuriousFan1ByPlayer || c.Id == picFuriousFan1ByOpponent;
     // The frame is painted anew: ground, the mage without the hat; only
     // where the hat was does it differ from what lies beneath.
     c.Unclip();
@@ -94,7 +94,7 @@ void LittleCloud(QPainter& p, QRectF box)
 void LittleLightning(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    if (c.Id == 108) {
+    if (c.Id == picLittleLightning1) {
         LittleCloud(p, QRectF(c.Place.left() + 10, c.Place.top() + 3, 42, 22));
         p.setPen(Qt::NoPen);
         p.setBrush(Lightning);
@@ -103,7 +103,8 @@ void LittleLightning(FrameCanvas& c)
     }
     Dice dice(c.Id);
     LittleCloud(p, QRectF(85, 30, 42, 22));
-    const QPointF target = c.Id == 109 || c.Id == 111 ? QPointF(78, 66) : QPointF(66, 50);
+    const bool second = c.Id == picLittleLightning2ByPlayer || c.Id == picLittleLightning2ByOpponent;
+    const QPointF target = second ? QPointF(78, 66) : QPointF(66, 50);
     // Stroked rather than filled: a filled zig-zag this small thins to a
     // hair on its steep legs; a stroke keeps its width on every leg.
     QPolygonF zigzag;
@@ -119,7 +120,7 @@ void LittleLightning(FrameCanvas& c)
     p.drawPolyline(zigzag);
     p.setPen(QPen(Lightning, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     p.drawPolyline(zigzag);
-    if (c.Id == 110 || c.Id == 112) {
+    if (c.Id == picLittleLightning3ByPlayer || c.Id == picLittleLightning3ByOpponent) {
         // The zap: a flash on the hat, the mage's hair on end.
         p.setPen(Qt::NoPen);
         p.setBrush(Lightning);
@@ -146,12 +147,12 @@ void StormCloud(QPainter& p)
 void BigLightning(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    if (c.Id == 113 || c.Id == 116) {
+    if (c.Id == picBigLightning1ByPlayer || c.Id == picBigLightning1ByOpponent) {
         StormCloud(p);
         return;
     }
     Dice dice(c.Id);
-    if (c.Id == 114 || c.Id == 117) {
+    if (c.Id == picBigLightning2ByPlayer || c.Id == picBigLightning2ByOpponent) {
         // The bolt goes through the mage to the ground.
         p.drawImage(0, 0, Tinted(c.Figure(), C(255, 255, 200), 0.35));
         StormCloud(p);
@@ -209,11 +210,11 @@ void Hurricane(FrameCanvas& c)
 {
     QPainter& p = c.P;
     const QRectF r = c.Place;
-    if (c.Id == 119 || c.Id == 122) {
+    if (c.Id == picHurricane1ByPlayer || c.Id == picHurricane1ByOpponent) {
         Whirl(p, {r.center().x(), 56}, r.width() / 2 - 4, 44, 0, 119);
         return;
     }
-    if (c.Id == 120 || c.Id == 123) {
+    if (c.Id == picHurricane2ByPlayer || c.Id == picHurricane2ByOpponent) {
         Whirl(p, {r.center().x(), 58}, r.width() / 2 - 4, 46, 120, 120);
         return;
     }
@@ -260,11 +261,11 @@ void PaintFunnel(QPainter& p, QPointF bottom, double height, double topWidth, un
 void Tornado(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    if (c.Id == 125 || c.Id == 128) {
+    if (c.Id == picTornado1ByPlayer || c.Id == picTornado1ByOpponent) {
         PaintFunnel(p, {88, 232}, 166, 48, 125);
         return;
     }
-    if (c.Id == 126 || c.Id == 129) {
+    if (c.Id == picTornado2ByPlayer || c.Id == picTornado2ByOpponent) {
         // The funnel closes round the mage, who still stands in it.
         PaintFunnel(p, {64, 236}, 210, 116, 126);
         p.save();
@@ -295,16 +296,20 @@ void Tornado(FrameCanvas& c)
 
 void PaintAir(Studio& studio)
 {
-    for (int id : {102, 103})
+    for (int id : {picGarlicBreathByPlayer, picGarlicBreathByOpponent})
         PaintEffectFrame(studio, id, GarlicBreath);
-    for (int id = 104; id <= 107; ++id)
+    for (int id : {picFuriousFan1ByPlayer, picFuriousFan2ByPlayer, picFuriousFan1ByOpponent, picFuriousFan2ByOpponent})
         PaintEffectFrame(studio, id, FuriousFan);
-    for (int id = 108; id <= 112; ++id)
+    for (int id : {picLittleLightning1, picLittleLightning2ByPlayer, picLittleLightning3ByPlayer,
+                   picLittleLightning2ByOpponent, picLittleLightning3ByOpponent})
         PaintEffectFrame(studio, id, LittleLightning);
-    for (int id = 113; id <= 118; ++id)
+    for (int id : {picBigLightning1ByPlayer, picBigLightning2ByPlayer, picBigLightning3ByPlayer,
+                   picBigLightning1ByOpponent, picBigLightning2ByOpponent, picBigLightning3ByOpponent})
         PaintEffectFrame(studio, id, BigLightning);
-    for (int id = 119; id <= 124; ++id)
+    for (int id : {picHurricane1ByPlayer, picHurricane2ByPlayer, picHurricane3ByPlayer, picHurricane1ByOpponent,
+                   picHurricane2ByOpponent, picHurricane3ByOpponent})
         PaintEffectFrame(studio, id, Hurricane);
-    for (int id = 125; id <= 130; ++id)
+    for (int id : {picTornado1ByPlayer, picTornado2ByPlayer, picTornado3ByPlayer, picTornado1ByOpponent,
+                   picTornado2ByOpponent, picTornado3ByOpponent})
         PaintEffectFrame(studio, id, Tornado);
 }

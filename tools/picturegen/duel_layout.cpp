@@ -9,7 +9,7 @@ constexpr int kElementalSpells = 24;
 
 FrameStep StepOf(const TEffectFrame& f)
 {
-    const QRect wipe = f.Wipe ? QRect(QPoint(f.WipeLeft, f.WipeTop), QPoint(f.WipeRight - 1, f.WipeBottom - 1)) : QRect();
+    const QRect wipe = f.Wipe ? QRect(f.WipeBox.Left, f.WipeBox.Top, f.WipeBox.Width(), f.WipeBox.Height()) : QRect();
     return {f.DelayMs, f.Bitmap, f.Left, f.Top, wipe};
 }
 

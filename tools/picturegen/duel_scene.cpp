@@ -9,21 +9,21 @@ QImage DuelScreen(const Studio& studio)
 {
     QImage screen = NewPicture(800, 600, kWhite);
     QPainter p(&screen);
-    p.drawImage(200, 100, studio.Picture(4));
+    p.drawImage(200, 100, studio.Picture(picArena));
     for (const QRect& r : kSkyRects)
         p.fillRect(r, kSkyBlue);
     for (const QRect& r : kGrassRects)
         p.fillRect(r, kGrass);
     p.fillRect(kGroundBandRect, kGroundBand);
     p.fillRect(kBlackLineRect, kBlack);
-    p.drawImage(QRect(0, 46, 200, 44), studio.Picture(2), QRect(100, 0, 200, 44));
-    p.drawImage(QRect(609, 46, 191, 44), studio.Picture(2), QRect(295, 0, 191, 44));
+    p.drawImage(QRect(0, 46, 200, 44), studio.Picture(picBand), QRect(100, 0, 200, 44));
+    p.drawImage(QRect(609, 46, 191, 44), studio.Picture(picBand), QRect(295, 0, 191, 44));
     p.fillRect(kScoreBoardRect, kGroundBand);
-    p.drawImage(200, 10, studio.Picture(5));
-    p.drawImage(596, 10, studio.Picture(6));
-    p.drawImage(204, 10, studio.Picture(7));
-    p.drawImage(kPlayerFigureLeft, kFigureTop, studio.Picture(8));
-    p.drawImage(kOpponentFigureLeft, kFigureTop, studio.Picture(11));
+    p.drawImage(200, 10, studio.Picture(picScoreBoardLeftPost));
+    p.drawImage(596, 10, studio.Picture(picScoreBoardRightPost));
+    p.drawImage(204, 10, studio.Picture(picScoreBoardBar));
+    p.drawImage(kPlayerFigureLeft, kFigureTop, studio.Picture(picPlayerFigure));
+    p.drawImage(kOpponentFigureLeft, kFigureTop, studio.Picture(picOpponentFigure));
     return screen;
 }
 

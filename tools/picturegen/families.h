@@ -3,8 +3,8 @@
 
 class Studio;
 
-void PaintMarks(Studio& studio);  // 10, 13, 14, 15: a cast that works or fails
-void PaintFire(Studio& studio);   // 16..44
-void PaintWater(Studio& studio);  // 45..76
-void PaintGround(Studio& studio); // 77..101
-void PaintAir(Studio& studio);    // 102..130
+void PaintMarks(Studio& studio);  // a cast that works or fails
+void PaintFire(Studio& studio);
+void PaintWater(Studio& studio);
+void PaintGround(Studio& studio);
+void PaintAir(Studio& studio);

@@ -273,12 +273,13 @@ void PaintFigures(Studio& studio)
 {
     struct Figure {
         Side Who;
-        int Standing, Casting;
+        TPictureId Standing, Casting;
         TurnFramePlace Frame;
         int FigureLeft;
     };
-    const Figure figures[] = {{Side::Player, 8, 9, kPlayerCasting, kPlayerFigureLeft},
-                              {Side::Opponent, 11, 12, kOpponentCasting, kOpponentFigureLeft}};
+    const Figure figures[] = {
+        {Side::Player, picPlayerFigure, picPlayerCasting, kPlayerCasting, kPlayerFigureLeft},
+        {Side::Opponent, picOpponentFigure, picOpponentCasting, kOpponentCasting, kOpponentFigureLeft}};
     for (const auto& f : figures) {
         QImage pose[2];
         for (int i = 0; i < 2; ++i) {

@@ -119,7 +119,7 @@ void FlameHits(FrameCanvas& c)
 void BurningGround(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    const bool second = c.Id == 23 || c.Id == 24;
+    const bool second = c.Id == picBurningGround2ByOpponent || c.Id == picBurningGround2ByPlayer;
     // Scorched ground.
     p.setPen(Qt::NoPen);
     p.setBrush(C(96, 64, 44));
@@ -168,7 +168,7 @@ void FlamesOverMage(FrameCanvas& c, double lowestRow, unsigned seed, int tongues
 
 void LivingTorch(FrameCanvas& c)
 {
-    const bool second = c.Id == 26 || c.Id == 29;
+    const bool second = c.Id == picLivingTorch2ByPlayer || c.Id == picLivingTorch2ByOpponent;
     FlamesOverMage(c, 236, second ? 51 : 50, 34);
 }
 
@@ -204,7 +204,9 @@ void Burnt(FrameCanvas& c)
 void FireStorm(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    const int stage = c.Id == 31 || c.Id == 34 ? 1 : c.Id == 32 || c.Id == 35 ? 2 : 3;
+    const int stage = c.Id == picFireStorm1ByPlayer || c.Id == picFireStorm1ByOpponent   ? 1
+                      : c.Id == picFireStorm2ByPlayer || c.Id == picFireStorm2ByOpponent ? 2
+                                                                                         : 3;
     const QRectF r = c.Place;
     FlamesOverMage(c, stage == 1 ? 62 : stage == 2 ? 104 : 176, 60 + static_cast<unsigned>(stage), 6 + 8 * stage);
     // Burning drops slanting down out of the storm.
@@ -251,7 +253,7 @@ void Volcano(FrameCanvas& c)
 {
     QPainter& p = c.P;
     p.setPen(Qt::NoPen);
-    if (c.Id == 37 || c.Id == 41) {
+    if (c.Id == picVolcano1ByPlayer || c.Id == picVolcano1ByOpponent) {
         // The ground cracks and heaves before the mage's feet.
         p.setBrush(Earth);
         p.drawPath(SmoothClosed({{70, 238}, {88, 214}, {104, 204}, {116, 212}, {114, 238}}));
@@ -265,7 +267,7 @@ void Volcano(FrameCanvas& c)
         p.drawEllipse(QPointF(92, 190), 4, 3.5);
         return;
     }
-    if (c.Id == 38 || c.Id == 42) {
+    if (c.Id == picVolcano2ByPlayer || c.Id == picVolcano2ByOpponent) {
         // The eruption: lava shoots high and rains on the mage.
         VolcanoCone(p);
         LavaColumn(p);
@@ -285,7 +287,7 @@ void Volcano(FrameCanvas& c)
         p.drawEllipse(QPointF(114, 10), 8, 6);
         return;
     }
-    if (c.Id == 39 || c.Id == 43) {
+    if (c.Id == picVolcano3ByPlayer || c.Id == picVolcano3ByOpponent) {
         // The lava arcs over from the crater and pours down over the mage,
         // while the column still spouts (its top, above this frame, stays
         // from the eruption before; it must not hang there cut off).
@@ -333,19 +335,23 @@ void Volcano(FrameCanvas& c)
 
 void PaintFire(Studio& studio)
 {
-    PaintEffectFrame(studio, 16, Candle);
-    for (int id : {17, 18})
+    PaintEffectFrame(studio, picCandlelight, Candle);
+    for (int id : {picFlyingFlameByOpponent, picFlyingFlameByPlayer})
         PaintEffectFrame(studio, id, FlyingFlame);
-    for (int id : {19, 20})
+    for (int id : {picFlyingFlameHitByOpponent, picFlyingFlameHitByPlayer})
         PaintEffectFrame(studio, id, FlameHits);
-    for (int id : {21, 22, 23, 24})
+    for (int id : {picBurningGround1ByOpponent, picBurningGround1ByPlayer, picBurningGround2ByOpponent,
+                   picBurningGround2ByPlayer})
         PaintEffectFrame(studio, id, BurningGround);
-    for (int id : {25, 26, 28, 29})
+    for (int id : {picLivingTorch1ByPlayer, picLivingTorch2ByPlayer, picLivingTorch1ByOpponent,
+                   picLivingTorch2ByOpponent})
         PaintEffectFrame(studio, id, LivingTorch);
-    for (int id : {27, 30})
+    for (int id : {picBurntByPlayer, picBurntByOpponent})
         PaintEffectFrame(studio, id, Burnt);
-    for (int id : {31, 32, 33, 34, 35, 36})
+    for (int id : {picFireStorm1ByPlayer, picFireStorm2ByPlayer, picFireStorm3ByPlayer, picFireStorm1ByOpponent,
+                   picFireStorm2ByOpponent, picFireStorm3ByOpponent})
         PaintEffectFrame(studio, id, FireStorm);
-    for (int id = 37; id <= 44; ++id)
+    for (int id : {picVolcano1ByPlayer, picVolcano2ByPlayer, picVolcano3ByPlayer, picVolcano4ByPlayer,
+                   picVolcano1ByOpponent, picVolcano2ByOpponent, picVolcano3ByOpponent, picVolcano4ByOpponent})
         PaintEffectFrame(studio, id, Volcano);
 }

@@ -17,7 +17,7 @@ using namespace Fx;
 void SandyStorm(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    const bool second = c.Id == 78 || c.Id == 80;
+    const bool second = c.Id == picSandyStorm2ByPlayer || c.Id == picSandyStorm2ByOpponent;
     Dice dice(second ? 78 : 77);
     const QRectF area(16, 35, 114, 66);
     p.setBrush(Qt::NoBrush);
@@ -68,7 +68,7 @@ void Knock(QPainter& p, QPointF at)
 void PebbleRain(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    const bool second = c.Id == 82 || c.Id == 84;
+    const bool second = c.Id == picPebbleRain2ByPlayer || c.Id == picPebbleRain2ByOpponent;
     // Where the hat's front is on a row, for the pebbles that hit it.
     const std::vector<RowSpan> rows = SilhouetteRows(c.Figure());
     auto hatFront = [&](int y) { return rows[static_cast<std::size_t>(y)].Right; };
@@ -124,7 +124,7 @@ void FlyingBrick(FrameCanvas& c)
 {
     QPainter& p = c.P;
     const QRectF r = c.Place;
-    if (c.Id == 85 || c.Id == 88) {
+    if (c.Id == picFlyingBrick1ByPlayer || c.Id == picFlyingBrick1ByOpponent) {
         c.Unclip();
         // The brick's front (towards the mage) fills the frame's height, so
         // it hides whatever is beneath at either of its places.
@@ -137,7 +137,7 @@ void FlyingBrick(FrameCanvas& c)
             p.drawLine(QPointF(r.left() + 26 + i * 3, r.top() + 3 + i * 4), QPointF(r.right() - 2 - i * 4, r.top() + 3 + i * 4));
         return;
     }
-    if (c.Id == 86 || c.Id == 89) {
+    if (c.Id == picFlyingBrick2ByPlayer || c.Id == picFlyingBrick2ByOpponent) {
         // It hits the mage in the middle.
         p.setPen(Qt::NoPen);
         p.setBrush(FireYellow);
@@ -178,12 +178,12 @@ void Boulder(QPainter& p, QPointF centre, double r, double turn)
 void RollingRocks(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    if (c.Id == 91) {
+    if (c.Id == picRollingRocks1) {
         // Used on both sides: a round stone that looks the same either way.
         Boulder(p, c.Place.center() + QPointF(0, 0.5), 16, -90);
         return;
     }
-    if (c.Id == 92 || c.Id == 94) {
+    if (c.Id == picRollingRocks2ByPlayer || c.Id == picRollingRocks2ByOpponent) {
         Boulder(p, {132, 220}, 15, 20);
         Boulder(p, {100, 224}, 13, 80);
         p.setPen(QPen(Sand, 1.4));
@@ -205,7 +205,7 @@ void Earthshaker(FrameCanvas& c)
 {
     QPainter& p = c.P;
     c.Whole = true;  // it moves with the mage: what differs between its places is the mage itself
-    if (c.Id == 96 || c.Id == 98) {
+    if (c.Id == picEarthshaker1ByPlayer || c.Id == picEarthshaker1ByOpponent) {
         p.setPen(QPen(EarthDark, 2.2));
         p.drawPolyline(QPolygonF({{14, 230}, {30, 222}, {44, 232}, {60, 220}, {78, 230}, {96, 222}, {116, 232}}));
         p.setPen(QPen(EarthDark, 1.4));
@@ -271,7 +271,7 @@ void ThousandTons(FrameCanvas& c)
     const QRectF r = c.Place;
     c.Unclip();  // the weight brings its own grass and ground
     p.setPen(Qt::NoPen);
-    if (c.Id == 100) {
+    if (c.Id == picThousandTonsFalling) {
         p.fillRect(r, kGrass);
         Weight(p, QRectF(r.left() + 1, r.top() + 19, r.width() - 2, r.height() - 20), c);
         return;
@@ -295,16 +295,19 @@ void ThousandTons(FrameCanvas& c)
 
 void PaintGround(Studio& studio)
 {
-    for (int id = 77; id <= 80; ++id)
+    for (int id : {picSandyStorm1ByPlayer, picSandyStorm2ByPlayer, picSandyStorm1ByOpponent, picSandyStorm2ByOpponent})
         PaintEffectFrame(studio, id, SandyStorm);
-    for (int id = 81; id <= 84; ++id)
+    for (int id : {picPebbleRain1ByPlayer, picPebbleRain2ByPlayer, picPebbleRain1ByOpponent, picPebbleRain2ByOpponent})
         PaintEffectFrame(studio, id, PebbleRain);
-    for (int id = 85; id <= 90; ++id)
+    for (int id : {picFlyingBrick1ByPlayer, picFlyingBrick2ByPlayer, picFlyingBrick3ByPlayer, picFlyingBrick1ByOpponent,
+                   picFlyingBrick2ByOpponent, picFlyingBrick3ByOpponent})
         PaintEffectFrame(studio, id, FlyingBrick);
-    for (int id = 91; id <= 95; ++id)
+    for (int id : {picRollingRocks1, picRollingRocks2ByPlayer, picRollingRocks3ByPlayer, picRollingRocks2ByOpponent,
+                   picRollingRocks3ByOpponent})
         PaintEffectFrame(studio, id, RollingRocks);
-    for (int id = 96; id <= 99; ++id)
+    for (int id : {picEarthshaker1ByPlayer, picEarthshaker2ByPlayer, picEarthshaker1ByOpponent,
+                   picEarthshaker2ByOpponent})
         PaintEffectFrame(studio, id, Earthshaker);
-    for (int id : {100, 101})
+    for (int id : {picThousandTonsFalling, picThousandTonsLanded})
         PaintEffectFrame(studio, id, ThousandTons);
 }

@@ -1,7 +1,8 @@
 // zandrel_picturegen: paints every picture of the game, its cursors and its
 // icon, and writes them where the build compiles them into the program.
 //
-//   zandrel_picturegen --out DIR          bitmaps/<id>.png, cursors/<n>.png, icon/*.png
+//   zandrel_picturegen --out DIR          bitmaps/<id>.png, cursors/<n>.png, icon/*.png and
+//                                         pictures.qrc, the list the build compiles in
 //   zandrel_picturegen --contact-sheet F  all pictures on one sheet, to look at
 //   zandrel_picturegen --duel-sheets DIR  each spell's frames on the duel screen
 //   --verbose                             also the details of the colour reduction
@@ -20,32 +21,58 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTextStream>
 
 #include <cstdio>
 #include <exception>
 
 namespace {
 
+// The resource list of what is compiled into the program: every picture
+// under its number, the cursors and the icon. The build hands it to the
+// resource compiler as it is, so no picture number is written in the build.
+bool WriteResourceList(const QString& out, const QStringList& files)
+{
+    QSaveFile list(out + "/pictures.qrc");
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&list);
+    stream << "<RCC>\n  <qresource prefix=\"/\">\n";
+    for (const QString& file : files)
+        stream << "    <file>" << file << "</file>\n";
+    stream << "  </qresource>\n</RCC>\n";
+    stream.flush();
+    return list.commit();
+}
+
 bool WriteAll(const Studio& studio, const QString& out)
 {
     for (const char* sub : {"bitmaps", "cursors", "icon"})
         QDir(out).mkpath(sub);
+    QStringList compiledIn;
     for (const auto& size : PictureCatalogue()) {
-        if (!studio.Indexed(size.Id).save(QString("%1/bitmaps/%2.png").arg(out).arg(size.Id)))
+        const QString file = QString("bitmaps/%1.png").arg(static_cast<int>(size.Id));
+        if (!studio.Indexed(size.Id).save(out + "/" + file))
             return false;
+        compiledIn << file;
     }
     for (const auto& cursor : PaintCursors()) {
-        if (!cursor.Picture.save(QString("%1/cursors/%2.png").arg(out).arg(cursor.Number)))
+        const QString file = QString("cursors/%1.png").arg(cursor.Number);
+        if (!cursor.Picture.save(out + "/" + file))
             return false;
+        compiledIn << file;
     }
     if (!PaintIcon(128).save(out + "/icon/zandrel.png"))
         return false;
-    // The sizes a desktop looks for in its icon theme.
+    compiledIn << "icon/zandrel.png";
+    // The sizes a desktop looks for in its icon theme (installed, not compiled in).
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         if (!PaintIcon(size).save(QString("%1/icon/zandrel-%2.png").arg(out).arg(size)))
             return false;
     }
-    return true;
+    return WriteResourceList(out, compiledIn);
 }
 
 }  // namespace

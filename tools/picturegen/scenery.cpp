@@ -120,7 +120,7 @@ void PaintSkylineBand(Studio& studio)
     p.drawLine(QPointF(27, 13), QPointF(45, 31));
     p.drawLine(QPointF(45, 13), QPointF(27, 31));
     p.end();
-    studio.Finish(2, band, {kSkyBlue.rgb(), kGrass.rgb()});
+    studio.Finish(picBand, band, {kSkyBlue.rgb(), kGrass.rgb()});
 }
 
 void PaintArena(Studio& studio)
@@ -133,7 +133,7 @@ void PaintArena(Studio& studio)
         p.fillRect(x + 1, top, 1, bottom - top, kWoodLight);
         p.fillRect(x + 3, top, 1, bottom - top, kWoodDark);
     };
-    for (int id : {5, 6}) {
+    for (int id : {picScoreBoardLeftPost, picScoreBoardRightPost}) {
         QImage post = NewPicture(4, 90, kWood);
         QPainter p(&post);
         paintPost(p, 0, 0, 90);
@@ -150,7 +150,7 @@ void PaintArena(Studio& studio)
         for (int x = 24; x < 392; x += 48)
             p.fillRect(x, 1, 2, 2, kWoodDark);  // the nails
         p.end();
-        studio.Finish(7, bar);
+        studio.Finish(picScoreBoardBar, bar);
     }
 
     QImage arena = NewPicture(400, 217, kGrass);
@@ -258,7 +258,7 @@ void PaintArena(Studio& studio)
         p.fillRect(x + 2, y + 1, 1, 2, C(0, 100, 0));
     }
     p.end();
-    studio.Finish(4, arena, {kGrass.rgb(), kGroundBand.rgb()});
+    studio.Finish(picArena, arena, {kGrass.rgb(), kGroundBand.rgb()});
 }
 
 void PaintCalendarHeading(Studio& studio)
@@ -286,5 +286,5 @@ void PaintCalendarHeading(Studio& studio)
     p.setBrush(C(150, 40, 30));
     p.drawPath(text);
     p.end();
-    studio.Finish(3, heading, {kPagePaper.rgb()});
+    studio.Finish(picCalendarHeading, heading, {kPagePaper.rgb()});
 }

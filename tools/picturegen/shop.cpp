@@ -283,5 +283,5 @@ void PaintShop(Studio& studio)
     p.fillRect(kPriceList, kShopPanel);
     p.fillRect(kPlaque, kMoneyPlaque);
     p.end();
-    studio.Finish(151, shop, {kShopPanel.rgb(), kMoneyPlaque.rgb()});
+    studio.Finish(picShop, shop, {kShopPanel.rgb(), kMoneyPlaque.rgb()});
 }

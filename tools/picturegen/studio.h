@@ -4,6 +4,7 @@
 // finished figures and the arena to paint over them.
 
 #include "art_kit.h"
+#include "core/picture_id.h"
 
 #include <QImage>
 

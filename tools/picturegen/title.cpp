@@ -91,5 +91,5 @@ void PaintTitle(Studio& studio)
     for (double x : {70.0, 195.5, 321.0})
         p.drawPath(Star({x, 98}, 6, 2.6));
     p.end();
-    studio.Finish(150, title, {kWhite.rgb()});
+    studio.Finish(picTitle, title, {kWhite.rgb()});
 }

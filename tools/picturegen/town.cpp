@@ -333,5 +333,5 @@ void PaintTown(Studio& studio)
         Tree(p, foot, dice.Range(6, 9));
     }
     p.end();
-    studio.Finish(1, town, {kGrass.rgb()});
+    studio.Finish(picTown, town, {kGrass.rgb()});
 }

@@ -44,7 +44,7 @@ void Drop(QPainter& p, QPointF tip, double size)
 void Drizzle(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    const bool second = c.Id == 46 || c.Id == 48;
+    const bool second = c.Id == picDrizzle2ByPlayer || c.Id == picDrizzle2ByOpponent;
     RainCloud(p, QRectF(31, 2, 38, 18), 45, CloudGrey, CloudDark);
     p.setPen(QPen(WaterLight, 1.2, Qt::SolidLine, Qt::RoundCap));
     Dice dice(second ? 146 : 145);
@@ -62,7 +62,7 @@ void Drizzle(FrameCanvas& c)
 void SmallDrops(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    const bool second = c.Id == 50 || c.Id == 52;
+    const bool second = c.Id == picSmallDrops2ByPlayer || c.Id == picSmallDrops2ByOpponent;
     Dice dice(second ? 150 : 149);
     for (int i = 0; i < 8; ++i) {
         const QPointF tip(dice.Range(73, 101), dice.Range(26, 88) + (second ? 6 : 0));
@@ -98,14 +98,14 @@ void Bucket(QPainter& p, QPointF pivot, double angle)
 void BucketAccident(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    if (c.Id == 53 || c.Id == 56) {
+    if (c.Id == picBucketAccident1ByPlayer || c.Id == picBucketAccident1ByOpponent) {
         Bucket(p, {90, 19}, 0);
         p.setPen(QPen(CloudGrey, 1));
         p.drawLine(QPointF(80, 32), QPointF(84, 29));  // a little shake
         p.drawLine(QPointF(100, 32), QPointF(96, 29));
         return;
     }
-    if (c.Id == 54 || c.Id == 57) {
+    if (c.Id == picBucketAccident2ByPlayer || c.Id == picBucketAccident2ByOpponent) {
         Bucket(p, {88, 22}, -60);
         p.setPen(Qt::NoPen);
         p.setBrush(Water);
@@ -171,7 +171,7 @@ void PaintWave(QPainter& p, double crestX, double crestTop, double ground, doubl
 void LittleWave(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    const int stage = (c.Id - (c.Target == Side::Opponent ? 59 : 63));  // 0..3
+    const int stage = c.Id - (c.Target == Side::Opponent ? picLittleWave1ByPlayer : picLittleWave1ByOpponent);  // 0..3
     const double ground = 238;
     if (stage == 0) {
         PaintWave(p, 120, 206, ground, 147);
@@ -254,11 +254,11 @@ void SharkAttack(FrameCanvas& c)
     QPainter& p = c.P;
     PaintPool(c);
     const int id = c.Id;
-    if (id == 67 || id == 70) {
+    if (id == picSharkAttack1ByPlayer || id == picSharkAttack1ByOpponent) {
         Fin(p, {116, 214}, true);
         return;
     }
-    if (id == 68 || id == 71) {
+    if (id == picSharkAttack2ByPlayer || id == picSharkAttack2ByOpponent) {
         Fin(p, {28, 222}, false);
         return;
     }
@@ -296,7 +296,7 @@ void SharkAttack(FrameCanvas& c)
 void Flood(FrameCanvas& c)
 {
     QPainter& p = c.P;
-    if (c.Id == 73 || c.Id == 75) {
+    if (c.Id == picFlood1ByPlayer || c.Id == picFlood1ByOpponent) {
         const QPainterPath water = SmoothClosed({{6, 238}, {4, 160}, {8, 90}, {20, 40}, {44, 12}, {80, 6}, {116, 10},
                                                  {140, 30}, {146, 70}, {138, 90}, {146, 140}, {145, 238}});
         p.setPen(Qt::NoPen);
@@ -354,16 +354,20 @@ void Flood(FrameCanvas& c)
 
 void PaintWater(Studio& studio)
 {
-    for (int id = 45; id <= 48; ++id)
+    for (int id : {picDrizzle1ByPlayer, picDrizzle2ByPlayer, picDrizzle1ByOpponent, picDrizzle2ByOpponent})
         PaintEffectFrame(studio, id, Drizzle);
-    for (int id = 49; id <= 52; ++id)
+    for (int id : {picSmallDrops1ByPlayer, picSmallDrops2ByPlayer, picSmallDrops1ByOpponent, picSmallDrops2ByOpponent})
         PaintEffectFrame(studio, id, SmallDrops);
-    for (int id = 53; id <= 58; ++id)
+    for (int id : {picBucketAccident1ByPlayer, picBucketAccident2ByPlayer, picBucketAccident3ByPlayer,
+                   picBucketAccident1ByOpponent, picBucketAccident2ByOpponent, picBucketAccident3ByOpponent})
         PaintEffectFrame(studio, id, BucketAccident);
-    for (int id = 59; id <= 66; ++id)
+    for (int id : {picLittleWave1ByPlayer, picLittleWave2ByPlayer, picLittleWave3ByPlayer, picLittleWave4ByPlayer,
+                   picLittleWave1ByOpponent, picLittleWave2ByOpponent, picLittleWave3ByOpponent,
+                   picLittleWave4ByOpponent})
         PaintEffectFrame(studio, id, LittleWave);
-    for (int id = 67; id <= 72; ++id)
+    for (int id : {picSharkAttack1ByPlayer, picSharkAttack2ByPlayer, picSharkAttack3ByPlayer, picSharkAttack1ByOpponent,
+                   picSharkAttack2ByOpponent, picSharkAttack3ByOpponent})
         PaintEffectFrame(studio, id, SharkAttack);
-    for (int id = 73; id <= 76; ++id)
+    for (int id : {picFlood1ByPlayer, picFlood2ByPlayer, picFlood1ByOpponent, picFlood2ByOpponent})
         PaintEffectFrame(studio, id, Flood);
 }

@@ -1,0 +1,86 @@
+#include "core/screen_button.h"
+
+#include "core/drawing_kit.h"
+#include "core/sound.h"
+
+namespace {
+
+struct TFaceLook {
+    int Inset;     // of the grey face inside the black edge
+    int FontKind;  // of the label
+};
+
+constexpr TFaceLook LookOf(TButtonFace face) { return face == TButtonFace::Large ? TFaceLook{3, 1} : TFaceLook{2, 3}; }
+
+void DrawFace(Canvas& canvas, const TScreenButton& button)
+{
+    FillBox(canvas, button.FaceRect, kBlack);
+    // The grey fill leaves the brush grey: the ground of the label.
+    FillBox(canvas, button.FaceRect.Inset(LookOf(button.Face).Inset), kButtonGrey);
+}
+
+void DrawLine(Canvas& canvas, const TLabelLine& line)
+{
+    if (line.Text)
+        canvas.TextOut(line.X, line.Y, line.Text);
+}
+
+void DrawLabel(Canvas& canvas, const TScreenButton& button)
+{
+    DrawLine(canvas, button.Label);
+    DrawLine(canvas, button.SecondLine);
+}
+
+}  // namespace
+
+bool IsShown(const TScreenButton& button, const TGameState& g) { return !button.Shown || button.Shown(g); }
+
+void PaintButtons(std::span<const TScreenButton> buttons, const TGameState& g, Canvas& canvas, TLabelOrder order)
+{
+    for (const TScreenButton& button : buttons) {
+        if (!IsShown(button, g))
+            continue;
+        SetGameFont(canvas, LookOf(button.Face).FontKind);
+        DrawFace(canvas, button);
+        if (order == TLabelOrder::AfterEachFace)
+            DrawLabel(canvas, button);
+    }
+    if (order == TLabelOrder::AfterEachFace)
+        return;
+    for (const TScreenButton& button : buttons) {
+        if (!IsShown(button, g))
+            continue;
+        SetGameFont(canvas, LookOf(button.Face).FontKind);
+        DrawLabel(canvas, button);
+    }
+}
+
+const TScreenButton* ClickButtons(std::span<const TScreenButton> buttons, TGameState& g, Host& host, int x, int y)
+{
+    for (const TScreenButton& button : buttons) {
+        if (!button.Click.Contains(x, y))
+            continue;
+        const bool shown = IsShown(button, g);
+        if (!shown && !button.SoundsWhenHidden)
+            continue;
+        PlaySoundEffect(g, host, sndClick);
+        if (shown && button.Press)
+            button.Press(g, host);
+        return &button;
+    }
+    return nullptr;
+}
+
+int ButtonCursor(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y)
+{
+    for (const TScreenButton& button : buttons)
+        if (button.Hover.Contains(x, y) && IsShown(button, g))
+            return button.Cursor;
+    return crDefault;
+}
+
+void ReturnToTown(TGameState& g, Host& host)
+{
+    g.CurrentScreen = scTown;
+    host.Repaint();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// A screen's buttons as one table: each row says where the button is drawn
+// and labelled, where a click presses it, where the pointer shows its cursor
+// and when it is there at all. The screen's painting, clicks and hovers all
+// read the same rows, so a button is described once.
+//
+// Click and hover regions are rows of their own, not derived from the face:
+// the game's regions often reach a pixel beyond the drawn face, or stop a few
+// rows short of it, and those differences are part of the game.
+
+#include "core/canvas.h"
+#include "core/game_state.h"
+#include "core/host.h"
+#include "core/screen_region.h"
+
+#include <span>
+
+// How a button's face is drawn, which also fixes the font of its label.
+enum class TButtonFace {
+    Large,  // black edge, grey face 3 pixels in; label in font kind 1
+    Small,  // black edge, grey face 2 pixels in; label in font kind 3
+};
+
+// One line of a label: the top left corner of its text cell, and the text.
+struct TLabelLine {
+    int X = 0, Y = 0;
+    const char* Text = nullptr;  // no line
+};
+
+struct TScreenButton {
+    TButtonFace Face = TButtonFace::Large;
+    TRect FaceRect{};  // as drawn, black edge included
+    TLabelLine Label{};
+    TLabelLine SecondLine{};  // only the town's "Next Tournament" has one
+    TRect Click{};            // a left click inside presses the button
+    TRect Hover{};            // the pointer inside shows Cursor
+    TCursorIndex Cursor = crArrowUp;
+    // Whether the button is there (drawn, pressed, hovered); none: always.
+    bool (*Shown)(const TGameState&) = nullptr;
+    // What a press does, after the click sound (none: the screen acts on
+    // the button ClickButtons returns).
+    void (*Press)(TGameState&, Host&) = nullptr;
+    // The place of a hidden button still answers a click with the click
+    // sound (and nothing else).
+    bool SoundsWhenHidden = false;
+};
+
+bool IsShown(const TScreenButton& button, const TGameState& g);
+
+// Whether each label is drawn right after its own face, or all labels after
+// all faces (the title's and the town's order). No label reaches another
+// button's face, so both orders give the same picture.
+enum class TLabelOrder { AfterEachFace, AfterAllFaces };
+
+// Draws the buttons that are shown, in the table's order: the face, and the
+// label in the face's font on the face's grey.
+void PaintButtons(std::span<const TScreenButton> buttons, const TGameState& g, Canvas& canvas,
+                  TLabelOrder order = TLabelOrder::AfterEachFace);
+// A left click at (x, y): the first button in the table's order whose click
+// region holds the point plays the click sound and is pressed (a hidden one
+// only sounds, if it does). Returns the button that took the click, or none.
+const TScreenButton* ClickButtons(std::span<const TScreenButton> buttons, TGameState& g, Host& host, int x, int y);
+// The cursor of the first shown button whose hover region holds (x, y), or
+// crDefault.
+int ButtonCursor(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y);
+
+// The press of the screens' "Back" buttons.
+void ReturnToTown(TGameState& g, Host& host);
+
+// Whether no two click regions and no two hover regions of the table
+// overlap, so that the order in which they are tested cannot matter.
+constexpr bool RegionsApart(std::span<const TScreenButton> buttons)
+{
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            if (buttons[i].Click.Overlaps(buttons[j].Click) || buttons[i].Hover.Overlaps(buttons[j].Hover))
+                return false;
+    return true;
+}
