@@ -30,7 +30,7 @@ public:
     void ShowAbout() override {}
     void OpenHelp(HelpBook) override {}
     void QuitHelp() override {}
-    std::optional<std::string> ReadTextFile(const std::string&) override { return std::nullopt; }
+    TextFileRead ReadTextFile(const std::string&) override { return {}; }
     WriteResult WriteTextFile(const std::string&, std::string_view) override { return WriteResult::CannotOpen; }
     std::string SettingsFilePath() override { return "zandrel.ini"; }
 

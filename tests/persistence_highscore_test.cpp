@@ -150,6 +150,67 @@ TEST_F(HighscoreTest, FilesThatAreNotWritten)
     EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"Cannot save the highscore table!"}));
 }
 
+TEST_F(HighscoreTest, AFileThatCannotBeReadWholeIsKeptAndThePlayerIsToldOnce)
+{
+    using namespace std::string_literals;
+    const std::string cannotRead =
+        "Cannot read the highscore table! It is left as it is, and this game's points are not entered.";
+    struct Case {
+        const char* What;
+        std::string Text;
+        bool HostCannotRead = false;  // too large, not a regular file, no permission
+    };
+    const Case cases[] = {
+        {"too large or not a file", IniOf(kFull), true},
+        {"UTF-16", "\xFF\xFE[\0H\0i\0g\0h\0]\0\r\0\n\0"s},
+        {"carriage returns alone", "[High]\rName1=Ann\rYears1=1\rPoints1=900\r"},
+        {"not UTF-8", "[High]\nName1=J\xF6rg\nYears1=1\nPoints1=900\n"},
+    };
+    for (const Case& c : cases) {
+        host = FakeHost();
+        File() = c.Text;
+        if (c.HostCannotRead)
+            host.Unreadable = {host.SettingsFilePath()};
+        g->HighscoreFileRefusalTold = false;
+        Career("New", 999);
+        // Three tournaments close in this run of the game, the last one
+        // ending the season.
+        for (const int t : {3, 4, kTournamentCount - 1}) {
+            g->CurrentTournament = t;
+            CloseTournament(*g, host);
+        }
+        EXPECT_EQ(File(), c.Text) << c.What << ": byte for byte";
+        EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{cannotRead}) << c.What;
+        EXPECT_EQ(host.Messages[0].Icon, MsgIcon::Warning) << c.What;
+    }
+
+    // Once the file reads again, the career goes in.
+    host = FakeHost();
+    File() = "\xEF\xBB\xBF[High]\r\nName1=Ann\r\nYears1=1\r\nPoints1=500";
+    Career("New", 999);
+    UpdateHighscore(*g, host);
+    EXPECT_EQ(Read()[0], (Entry{"New", "1", "999"}));
+    EXPECT_EQ(File().substr(0, 11), "\xEF\xBB\xBF[High]\r\n");
+    EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(HighscoreTest, ANameThatIsNotUtf8KeepsTheFileReadable)
+{
+    // A hand-edited savegame may name the player in Latin-1, with a NUL.
+    using namespace std::string_literals;
+    Career("J\xF6rg\0X"s, 100);
+    UpdateHighscore(*g, host);
+    EXPECT_TRUE(IsSettingsText(File()));
+    EXPECT_EQ(Read()[0], (Entry{"J\xEF\xBF\xBDrg X", "1", "100"}));
+
+    // The next close raises the same entry.
+    Career("J\xF6rg\0X"s, 150);
+    UpdateHighscore(*g, host);
+    EXPECT_EQ(Read()[0], (Entry{"J\xEF\xBF\xBDrg X", "1", "150"}));
+    EXPECT_EQ(Read()[1], kEmpty);
+    EXPECT_TRUE(host.Messages.empty());
+}
+
 TEST_F(HighscoreTest, TheFifthSeasonStillCountsTheSixthNoLonger)
 {
     File() = IniOf(kFull) + "[Other]\nKeep=1\n";

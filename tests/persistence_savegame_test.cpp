@@ -33,6 +33,14 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+std::string Repeat(const std::string& text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
 std::string Join(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -245,6 +253,11 @@ TEST_F(SavegameTest, DamagedFilesAreRejectedAndTheGameIsUntouched)
         {"negative money", with({{MageLine(4, 96), "-1"}})},
         {"life points beyond a thousand million", with({{MageLine(4, 54), "1000000001"}})},
         {"negative career points", with({{kCareerPointsLine, "-5"}})},
+        {"the player's name 60 characters long", with({{MageLine(0, 1), std::string(60, 'n')}})},
+        {"a computer mage's name 60 characters long", with({{MageLine(9, 1), std::string(60, 'n')}})},
+        {"a name of 60 two-byte characters", with({{MageLine(0, 1), Repeat("\xC3\xA9", 60)}})},
+        {"a name of 60 characters, a blank among them", with({{MageLine(0, 1), std::string(30, 'n') + "~" +
+                                                                                  std::string(29, 'n')}})},
     };
 
     g->CurrentScreen = scRanking;
@@ -272,10 +285,12 @@ TEST_F(SavegameTest, DamagedFilesAreRejectedAndTheGameIsUntouched)
     EXPECT_EQ(WriteSavegame(*g), before);
 
     // The bounds themselves are good values.
+    const std::string longestName = Repeat("\xC3\xA9", 30) + "~" + Repeat("\xE4\xB8\xAD", 28);
     Load(*g, with({{1, "4"}, {kYearsLine, "1000000"}, {MageLine(4, 95), "9000"}, {MageLine(4, 97), "2000000000"},
-                   {MageLine(4, 96), "1000000000"}}));
+                   {MageLine(4, 96), "1000000000"}, {MageLine(0, 1), longestName}}));
     EXPECT_EQ(g->Roster[4].Level, 9000);
     EXPECT_EQ(g->YearsCompleted, 1000000);
+    EXPECT_EQ(g->Player().Name, DecodeNameBlanks(longestName)) << "59 characters, 145 bytes";
 }
 
 TEST_F(SavegameTest, NothingIsSavedOnTheTitleOrTheDuelScreen)

@@ -96,4 +96,57 @@ TEST(SettingsFileThroughTheHost, AMissingFileReadsEmpty)
     EXPECT_EQ(host.Files[host.SettingsFilePath()], "[High]\nName1=Ann\n");
 }
 
+// The settings file is kept only in the encodings and line ends the game
+// reads whole; anything else is read as empty and never written back, so
+// nothing the player or another program put there is lost.
+TEST(SettingsFileText, WhatIsReadWholeAndWhatIsLeftAlone)
+{
+    using namespace std::string_literals;
+    struct Row {
+        const char* What;
+        std::string Text;
+        bool GameText;
+    };
+    const Row rows[] = {
+        {"empty", "", true},
+        {"UTF-8 with LF", "[High]\nName1=J\xC3\xB6rg\n", true},
+        {"UTF-8 with CRLF and a byte order mark", "\xEF\xBB\xBF[High]\r\nName1=Ann\r\n", true},
+        {"no line end after the last line", "[High]\r\nName1=Ann", true},
+        {"LF and CRLF mixed", "[High]\nName1=Ann\r\n", true},
+        {"UTF-16 little-endian with its mark", "\xFF\xFE[\0H\0]\0\r\0\n\0"s, false},
+        {"UTF-16 big-endian with its mark", "\xFE\xFF\0[\0H\0]\0\n"s, false},
+        {"UTF-16 without a mark", "[\0H\0i\0g\0h\0]\0\n\0"s, false},
+        {"carriage returns alone as line ends", "[High]\rName1=Ann\r", false},
+        {"a carriage return at the very end", "[High]\nName1=Ann\r", false},
+        {"Latin-1, not UTF-8", "[High]\nName1=J\xF6rg\n", false},
+        {"a cut UTF-8 sequence", "[High]\nName1=J\xC3", false},
+        {"a NUL byte", "[High]\nName1=A\0nn\n"s, false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(IsSettingsText(row.Text), row.GameText) << row.What;
+        FakeHost host;
+        host.Files[host.SettingsFilePath()] = row.Text;
+        TSettingsFile file = ReadSettingsFile(host);
+        EXPECT_EQ(file.CanBeWrittenBack(), row.GameText) << row.What;
+        file.SetValue("High", "Name2", "Bo");
+        EXPECT_EQ(WriteSettingsFile(host, file), row.GameText) << row.What;
+        if (!row.GameText) {
+            EXPECT_EQ(file.Value("High", "Name1"), std::nullopt) << row.What << ": read as empty";
+            EXPECT_EQ(host.Files[host.SettingsFilePath()], row.Text) << row.What << ": left byte for byte";
+        }
+    }
+}
+
+TEST(SettingsFileThroughTheHost, AFileThatCannotBeReadIsNeverWritten)
+{
+    // Too large, not a regular file, no permission: the host cannot read it.
+    FakeHost host;
+    host.Unreadable = {host.SettingsFilePath()};
+    TSettingsFile file = ReadSettingsFile(host);
+    EXPECT_FALSE(file.CanBeWrittenBack());
+    file.SetValue("High", "Name1", "Ann");
+    EXPECT_FALSE(WriteSettingsFile(host, file));
+    EXPECT_TRUE(host.Files.empty());
+}
+
 }  // namespace

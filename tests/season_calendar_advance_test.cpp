@@ -205,6 +205,22 @@ TEST_F(CloseTournamentTest, TheSeasonTurnsAfterTheThirtiethAndTheFifthYearIsAnno
     EXPECT_EQ(g->YearsCompleted, 7) << "only the thirtieth tournament turns the season";
 }
 
+TEST_F(CloseTournamentTest, TheSeasonCountStopsWhereASavegameCanStillHoldIt)
+{
+    // A hand-edited career one season short of the largest count a savegame
+    // takes: two more seasons leave it there, and it still loads.
+    g->YearsCompleted = 999'999;
+    for (int season = 0; season < 2; ++season) {
+        g->CurrentTournament = kTournamentCount - 1;
+        CloseTournament(*g, host);
+    }
+    EXPECT_EQ(g->YearsCompleted, 1'000'000);
+    EXPECT_EQ(g->CurrentTournament, 0);
+    const std::optional<TGameState> loaded = ReadSavegame(WriteSavegame(*g), *NewCareer(host, 1));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->YearsCompleted, 1'000'000);
+}
+
 TEST(CareerCaptionRule, OrdinalOfTheSeason)
 {
     TGameState g;

@@ -7,6 +7,7 @@
 #include "core/random.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,9 @@ constexpr int kDefenceSpellCount = 18;
 constexpr int kFirstDefenceSpell = 30;  // catalogue index of defence spell 0
 constexpr int kTalentCount = 8;
 constexpr int kTournamentCount = 30;
+// The longest name a mage has, in characters (code points): what the
+// new-game dialog takes, and what a savegame may hold.
+constexpr std::size_t kLongestName = 59;
 
 struct TMageRecord {
     std::string Name;  // UTF-8
@@ -100,6 +104,9 @@ struct TGameState {
 
     // The file the save dialog last confirmed (or the career was loaded from).
     std::string SaveFileName;
+    // The player has been told, in this run of the game, that the settings
+    // file cannot be read and so keeps no highscore.
+    bool HighscoreFileRefusalTold = false;
 
     TMageRecord& Player() { return Roster[kPlayer]; }
     const TMageRecord& Player() const { return Roster[kPlayer]; }

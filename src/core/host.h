@@ -26,6 +26,14 @@ struct NewGameChoice {
 enum class AmbientTimer { Town /* fiep */, Shop /* lad */ };
 enum class HelpBook { Game, Spellbook };
 enum class WriteResult { Written, CannotOpen, WriteFailed };
+// What reading a file found. A file that is there but cannot be read whole
+// (no permission, not a regular file, far larger than any of the game's
+// files) is Unreadable, never Missing: the game must not write over it.
+enum class ReadOutcome { Read, Missing, Unreadable };
+struct TextFileRead {
+    ReadOutcome Outcome = ReadOutcome::Missing;
+    std::string Text;  // the whole file when it was Read
+};
 
 // The fifteen texts of the highscore dialog: Name1..5, Years1..5, Points1..5.
 using HighscoreTexts = std::array<std::string, 15>;
@@ -73,8 +81,8 @@ public:
     virtual void QuitHelp() = 0;
 
     // Files. Savegames are read and written whole; a write replaces the old
-    // file only when everything was written.
-    virtual std::optional<std::string> ReadTextFile(const std::string& path) = 0;
+    // file only when everything was written. Only regular files are read.
+    virtual TextFileRead ReadTextFile(const std::string& path) = 0;
     virtual WriteResult WriteTextFile(const std::string& path, std::string_view contents) = 0;
     // The settings file (zandrel.ini in the user's configuration folder).
     virtual std::string SettingsFilePath() = 0;

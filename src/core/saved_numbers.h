@@ -9,6 +9,8 @@
 
 constexpr std::int64_t kLargestSavedNumber = 1'000'000'000;
 constexpr std::int64_t kLargestSavedExperience = 2 * kLargestSavedNumber;
+// A career a million seasons long: the season count stops there.
+constexpr std::int64_t kLargestSavedYears = 1'000'000;
 
 // value + amount, stopped at largest; a value already above it stays as it is.
 constexpr int AddHeld(int value, std::int64_t amount, std::int64_t largest = kLargestSavedNumber)

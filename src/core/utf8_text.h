@@ -12,6 +12,8 @@ std::u32string DecodeUtf8(std::string_view text);
 // Whether every byte of text belongs to a well-formed UTF-8 sequence.
 bool IsWellFormedUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view codePoints);
+// Whether every byte of text belongs to a well-formed UTF-8 sequence.
+bool IsWellFormedUtf8(std::string_view text);
 // The first maxCharacters characters of text, never cutting a character in
 // two. Bytes that are not well-formed UTF-8 count one character each and are
 // kept as they are.

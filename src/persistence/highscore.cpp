@@ -10,6 +10,8 @@
 namespace {
 
 constexpr std::string_view kSection = "High";
+constexpr const char* kCannotReadTable =
+    "Cannot read the highscore table! It is left as it is, and this game's points are not entered.";
 constexpr int kEntries = 5;
 // The longest texts the table takes from the file, in characters.
 constexpr std::size_t kNameLength = 99;
@@ -66,6 +68,14 @@ void UpdateHighscore(TGameState& g, Host& host)
         return;
 
     TSettingsFile file = ReadSettingsFile(host);
+    if (!file.CanBeWrittenBack()) {
+        // Writing the table would lose what the file holds: it stays as it
+        // is. Said once, not at every tournament's close.
+        if (!g.HighscoreFileRefusalTold)
+            host.ShowMessage(kCannotReadTable, "File Error", MsgButtons::Ok, MsgIcon::Warning);
+        g.HighscoreFileRefusalTold = true;
+        return;
+    }
     const HighscoreTexts texts = ReadTexts(file);
     std::array<TEntry, kEntries> table;
     for (int i = 0; i < kEntries; ++i)
@@ -77,8 +87,8 @@ void UpdateHighscore(TGameState& g, Host& host)
         return;  // not good enough for the table: the file stays as it is
 
     // The table keeps names of at most 99 characters; a longer name is
-    // entered and recognised by its first 99.
-    const std::string name = CutToCharacters(g.Player().Name, kNameLength);
+    // entered and recognised by its first 99, as the file holds them.
+    const std::string name = AsSettingsValue(CutToCharacters(g.Player().Name, kNameLength));
     bool found = false;
     for (TEntry& entry : table) {
         if (entry.Name != name)

@@ -1,10 +1,12 @@
 #include "persistence/savegame.h"
 
 #include "core/saved_numbers.h"
+#include "core/utf8_text.h"
 #include "world/career_caption.h"
 #include "world/ranking.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -28,7 +30,7 @@ constexpr TBounds kLevel{1, 9'000};
 constexpr TBounds kExperience{0, kLargestSavedExperience};
 constexpr TBounds kRankingPage{1, 4};
 constexpr TBounds kCurrentTournament{0, kTournamentCount - 1};
-constexpr TBounds kYearsCompleted{0, 1'000'000};
+constexpr TBounds kYearsCompleted{0, kLargestSavedYears};
 constexpr TBounds kRoundCounter{2, 8};
 constexpr TBounds kMatchIndex{-1, kMageCount / 2 - 1};  // checked against the round below
 constexpr TBounds kSpellIndex{0, kSpellCount - 1};
@@ -99,7 +101,14 @@ class TSavegameWriter {
 public:
     TSavegameWriter() { text_.reserve(64 * 1024); }
 
-    void Int(int value, TBounds) { Line(std::to_string(value)); }
+    // Without a string of its own for every number: the writer is run
+    // millions of times when the reader is fuzzed.
+    void Int(int value, TBounds)
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        Line(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
     void Flag(bool value) { Line(value ? "1" : "0"); }
     // The reader splits on white space, so the name goes out with its blanks
     // as "~"; the name in the game stays as it is.
@@ -150,10 +159,12 @@ public:
         value = number == 1;
     }
 
+    // A name longer than the new-game dialog or the roster can make is not
+    // one the game wrote (and would become an endless window title).
     void Name(std::string& name)
     {
         const std::string_view word = Word();
-        if (word.empty())
+        if (word.empty() || (word.size() > kLongestName && DecodeUtf8(word).size() > kLongestName))
             ok_ = false;
         else
             name = DecodeNameBlanks(std::string(word));
@@ -266,7 +277,7 @@ std::string WriteSavegame(const TGameState& g)
     return writer.Take();
 }
 
-std::optional<TGameState> ReadSavegame(const std::string& text, const TGameState& base)
+std::optional<TGameState> ReadSavegame(std::string_view text, const TGameState& base)
 {
     // The game in progress is never touched: the file is read into a copy,
     // which replaces the game only when the whole file was good.
@@ -283,12 +294,12 @@ void Open1Click(TGameState& g, Host& host)
     const std::optional<std::string> path = host.AskOpenFileName();
     if (!path)
         return;
-    const std::optional<std::string> text = host.ReadTextFile(*path);
-    if (!text) {
+    const TextFileRead file = host.ReadTextFile(*path);
+    if (file.Outcome != ReadOutcome::Read) {
         ShowCannotOpen(host);
         return;
     }
-    std::optional<TGameState> loaded = ReadSavegame(*text, g);
+    std::optional<TGameState> loaded = ReadSavegame(file.Text, g);
     if (!loaded) {
         ShowCannotOpen(host);
         return;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 std::string EncodeNameBlanks(const std::string& name);
 std::string DecodeNameBlanks(const std::string& word);
@@ -14,7 +15,7 @@ std::string DecodeNameBlanks(const std::string& word);
 std::string WriteSavegame(const TGameState& g);
 // Reads a file's text into a copy of base; empty when the text is short,
 // damaged or holds a value out of bounds. base keeps what the file does not hold.
-std::optional<TGameState> ReadSavegame(const std::string& text, const TGameState& base);
+std::optional<TGameState> ReadSavegame(std::string_view text, const TGameState& base);
 
 void Open1Click(TGameState& g, Host& host);
 void Save1Click(TGameState& g, Host& host);

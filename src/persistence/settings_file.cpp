@@ -1,5 +1,7 @@
 #include "persistence/settings_file.h"
 
+#include "core/utf8_text.h"
+
 #include <algorithm>
 
 namespace {
@@ -42,8 +44,39 @@ std::optional<std::string_view> HeaderName(std::string_view line)
 
 }  // namespace
 
+std::string AsSettingsValue(std::string_view value)
+{
+    // A value is one line: a line end inside it would start a line of its
+    // own. A name from a hand-edited savegame may hold any byte.
+    std::string text = IsWellFormedUtf8(value) ? std::string(value) : EncodeUtf8(DecodeUtf8(value));
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    return text;
+}
+
+bool IsSettingsText(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\0')
+            return false;
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+            return false;
+    }
+    return IsWellFormedUtf8(text);
+}
+
+TSettingsFile TSettingsFile::Unreadable()
+{
+    TSettingsFile file;
+    file.canBeWrittenBack_ = false;
+    return file;
+}
+
 TSettingsFile::TSettingsFile(std::string_view text)
 {
+    if (!IsSettingsText(text)) {
+        canBeWrittenBack_ = false;
+        return;
+    }
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         byteOrderMark_ = kByteOrderMark;
         text.remove_prefix(kByteOrderMark.size());
@@ -105,10 +138,7 @@ std::optional<std::string> TSettingsFile::Value(std::string_view section, std::s
 
 void TSettingsFile::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    // A value is one line: a line end inside it would start a line of its own.
-    std::string text(value);
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    std::replace(text.begin(), text.end(), '\n', ' ');
+    const std::string text = AsSettingsValue(value);
 
     const int index = FindKey(section, key);
     if (index >= 0) {
@@ -156,11 +186,17 @@ std::string TSettingsFile::Text() const
 
 TSettingsFile ReadSettingsFile(Host& host)
 {
-    const std::optional<std::string> text = host.ReadTextFile(host.SettingsFilePath());
-    return text ? TSettingsFile(*text) : TSettingsFile();
+    const TextFileRead read = host.ReadTextFile(host.SettingsFilePath());
+    switch (read.Outcome) {
+    case ReadOutcome::Read: return TSettingsFile(read.Text);
+    case ReadOutcome::Missing: return TSettingsFile();
+    case ReadOutcome::Unreadable: break;
+    }
+    return TSettingsFile::Unreadable();
 }
 
 bool WriteSettingsFile(Host& host, const TSettingsFile& file)
 {
-    return host.WriteTextFile(host.SettingsFilePath(), file.Text()) == WriteResult::Written;
+    return file.CanBeWrittenBack() &&
+           host.WriteTextFile(host.SettingsFilePath(), file.Text()) == WriteResult::Written;
 }

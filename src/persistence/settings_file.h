@@ -24,10 +24,17 @@ public:
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
     // Sets the value of key in section: the key's first line is rewritten,
     // or the key is added at the end of the section (a missing section is
-    // added at the end of the file). A line end in value becomes a blank.
+    // added at the end of the file). The value is written as AsSettingsValue.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
     std::string Text() const;
+
+    // A file that is there but is not read whole as the game's text (too
+    // large to read, not UTF-8, UTF-16, line ends of a lone carriage return)
+    // would lose what the game does not understand if written back: it is
+    // read as empty and never written.
+    static TSettingsFile Unreadable();
+    bool CanBeWrittenBack() const { return canBeWrittenBack_; }
 
 private:
     struct TLine {
@@ -43,10 +50,21 @@ private:
     std::string byteOrderMark_;
     std::string lineEnd_ = "\n";
     bool endsWithLineEnd_ = true;
+    bool canBeWrittenBack_ = true;
 };
 
-// The settings file through the host: a missing or unreadable file reads as
-// an empty one.
+// value as the settings file holds it: one line of UTF-8 text. A line end or
+// a NUL byte becomes a blank, a byte that is not UTF-8 the replacement
+// character, so that every file the game writes reads back whole.
+std::string AsSettingsValue(std::string_view value);
+
+// Whether text is what the game reads whole: UTF-8 (a byte order mark
+// allowed), no NUL byte, every carriage return followed by a line feed.
+bool IsSettingsText(std::string_view text);
+
+// The settings file through the host: a missing file reads as an empty one,
+// a file that cannot be read whole as Unreadable().
 TSettingsFile ReadSettingsFile(Host& host);
-// Returns whether the file was written; the old file stays when it was not.
+// Returns whether the file was written; the old file stays when it was not,
+// and a file read as Unreadable() is never written.
 bool WriteSettingsFile(Host& host, const TSettingsFile& file);

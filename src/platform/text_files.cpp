@@ -4,6 +4,11 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A savegame is about 60 kB; a file many times that size is not one of the
@@ -14,22 +19,40 @@ QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), sta
 
 }  // namespace
 
-std::optional<std::string> ReadTextFileAt(const std::string& path)
+TextFileRead ReadTextFileAt(const std::string& path)
 {
     if (path.empty())
-        return std::nullopt;
-    QFile file(ToQString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {ReadOutcome::Missing, {}};
+    // Opened without waiting, then looked at: a named pipe would otherwise
+    // hold the game until something writes into it, and a device or a
+    // folder is no file of the game's either.
+    const int fd = ::open(QFile::encodeName(ToQString(path)).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable, {}};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestTextFile) {
+        ::close(fd);
+        return {ReadOutcome::Unreadable, {}};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {ReadOutcome::Unreadable, {}};
+    }
+    // The file may have grown since it was looked at.
     const QByteArray bytes = file.read(kLargestTextFile + 1);
     if (bytes.size() > kLargestTextFile || file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes.toStdString();
+        return {ReadOutcome::Unreadable, {}};
+    return {ReadOutcome::Read, bytes.toStdString()};
 }
 
 WriteResult WriteTextFileAt(const std::string& path, std::string_view contents)
 {
     if (path.empty())
+        return WriteResult::CannotOpen;
+    // A pipe, a device or a folder of that name is not replaced by a file.
+    struct stat info {};
+    if (::stat(QFile::encodeName(ToQString(path)).constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return WriteResult::CannotOpen;
     QSaveFile file(ToQString(path));
     if (!file.open(QIODevice::WriteOnly))

@@ -74,7 +74,7 @@ void CloseTournament(TGameState& g, Host& host)
 
     if (g.CurrentTournament == kTournamentCount) {
         g.CurrentTournament = 0;
-        ++g.YearsCompleted;
+        g.YearsCompleted = AddHeld(g.YearsCompleted, 1, kLargestSavedYears);
         if (g.YearsCompleted == kHighscoreYears)
             host.ShowMessage("You completed your fifth year now. All further points will not be added to your "
                              "highscore.",

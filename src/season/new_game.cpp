@@ -7,13 +7,6 @@
 #include "world/roster.h"
 #include "world/shop_offers.h"
 
-namespace {
-
-// The longest name the new-game dialog gives the player's mage, in characters.
-constexpr std::size_t kMaxTypedName = 59;
-
-}  // namespace
-
 std::string TakeTypedName(const std::string& typed)
 {
     // A tab or line break pasted into the field would split the name in a
@@ -22,8 +15,8 @@ std::string TakeTypedName(const std::string& typed)
     for (char32_t& c : name)
         if (IsUnicodeWhiteSpace(c))
             c = U' ';
-    if (name.size() > kMaxTypedName)
-        name.resize(kMaxTypedName);
+    if (name.size() > kLongestName)
+        name.resize(kLongestName);
     return EncodeUtf8(name);
 }
 

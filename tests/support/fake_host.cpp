@@ -54,12 +54,14 @@ std::optional<std::string> FakeHost::AskSaveFileName()
     return answer;
 }
 
-std::optional<std::string> FakeHost::ReadTextFile(const std::string& path)
+TextFileRead FakeHost::ReadTextFile(const std::string& path)
 {
+    if (std::find(Unreadable.begin(), Unreadable.end(), path) != Unreadable.end())
+        return {ReadOutcome::Unreadable, {}};
     const auto it = Files.find(path);
     if (it == Files.end())
-        return std::nullopt;
-    return it->second;
+        return {ReadOutcome::Missing, {}};
+    return {ReadOutcome::Read, it->second};
 }
 
 WriteResult FakeHost::WriteTextFile(const std::string& path, std::string_view contents)

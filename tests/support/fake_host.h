@@ -64,7 +64,7 @@ public:
     void OpenHelp(HelpBook book) override { HelpOpened.push_back(book); }
     void QuitHelp() override { ++HelpQuits; }
 
-    std::optional<std::string> ReadTextFile(const std::string& path) override;
+    TextFileRead ReadTextFile(const std::string& path) override;
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
     std::string SettingsFilePath() override { return "zandrel.ini"; }
 
@@ -95,9 +95,10 @@ public:
     int HelpQuits = 0;
 
     // Files: path to contents; paths in Unwritable cannot be opened for
-    // writing, paths in FailingWrites fail after opening.
+    // writing, paths in FailingWrites fail after opening; paths in
+    // Unreadable are there but cannot be read.
     std::map<std::string, std::string> Files;
-    std::vector<std::string> Unwritable, FailingWrites;
+    std::vector<std::string> Unwritable, FailingWrites, Unreadable;
 
     std::vector<std::string> MessageTexts() const;
 };

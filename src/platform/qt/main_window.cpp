@@ -232,7 +232,7 @@ void MainWindow::QuitHelp()
         help_->close();
 }
 
-std::optional<std::string> MainWindow::ReadTextFile(const std::string& path) { return ReadTextFileAt(path); }
+TextFileRead MainWindow::ReadTextFile(const std::string& path) { return ReadTextFileAt(path); }
 
 WriteResult MainWindow::WriteTextFile(const std::string& path, std::string_view contents)
 {

@@ -244,7 +244,7 @@ void ScriptHost::OpenHelp(HelpBook book) { log_.Line("help", {book == HelpBook::
 
 void ScriptHost::QuitHelp() { log_.Line("help", {"quit"}); }
 
-std::optional<std::string> ScriptHost::ReadTextFile(const std::string& path) { return ReadTextFileAt(path); }
+TextFileRead ScriptHost::ReadTextFile(const std::string& path) { return ReadTextFileAt(path); }
 
 WriteResult ScriptHost::WriteTextFile(const std::string& path, std::string_view contents)
 {

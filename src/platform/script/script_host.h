@@ -72,7 +72,7 @@ public:
     void ShowAbout() override;
     void OpenHelp(HelpBook book) override;
     void QuitHelp() override;
-    std::optional<std::string> ReadTextFile(const std::string& path) override;
+    TextFileRead ReadTextFile(const std::string& path) override;
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
     std::string SettingsFilePath() override;
 

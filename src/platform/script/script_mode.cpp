@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -24,7 +25,10 @@ std::optional<std::string> ReadScript(const std::string& path)
         text << std::cin.rdbuf();
         return text.str();
     }
-    return ReadTextFileAt(path);
+    TextFileRead file = ReadTextFileAt(path);
+    if (file.Outcome != ReadOutcome::Read)
+        return std::nullopt;
+    return std::move(file.Text);
 }
 
 void RunMenu(MainForm& form, MenuItem item)
