@@ -1,16 +1,38 @@
 # The two commands of the project: `make run` builds and starts the game,
 # `make test` builds it and runs every test. Both install the Debian packages
-# they need first.
+# they need first. Beside them: `make test-sanitized` (every test under
+# AddressSanitizer and UndefinedBehaviorSanitizer), `make fuzz` (the fuzz
+# targets, FUZZ_SECONDS each) and `make soak SEASONS=N` (N seasons of careers).
 
 BUILD_DIR ?= build
+SANITIZED_DIR ?= build-sanitized
+FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 60
+SEASONS ?= 100
+# Cached compilations are found again from a checkout in another folder.
+export CCACHE_BASEDIR ?= $(CURDIR)
 
-BUILD_PACKAGES := build-essential cmake qt6-base-dev qt6-multimedia-dev libqt6svg6-dev libgl-dev \
+BUILD_PACKAGES := build-essential cmake ccache qt6-base-dev qt6-multimedia-dev libqt6svg6-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
 TEST_PACKAGES := xvfb xdotool x11-apps
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all build run test install bench deps test-deps clean
+# The sanitized build: its own folder, optimised a little so that the tests
+# keep their pace. The one leak suppressed lies inside the system's font
+# library; nothing of the game's is suppressed.
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+
+# The fuzz build: clang, the game library instrumented for libFuzzer and
+# under both sanitizers.
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+FUZZ_TARGETS := fuzz_savegame_reader fuzz_settings_file fuzz_script_parser fuzz_career_clicks
+
+.PHONY: all build run test install bench deps test-deps fuzz-deps clean test-sanitized fuzz soak soak-sanitized
 
 all: build
 
@@ -19,6 +41,9 @@ deps:
 
 test-deps:
 	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+
+fuzz-deps:
+	@./tools/install-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
@@ -33,6 +58,30 @@ test: test-deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+$(SANITIZED_DIR)/CMakeCache.txt:
+	cmake -S . -B $(SANITIZED_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+
+test-sanitized: test-deps $(SANITIZED_DIR)/CMakeCache.txt
+	$(SANITIZER_ENV) cmake --build $(SANITIZED_DIR) -j $(JOBS)
+	cd $(SANITIZED_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+$(FUZZ_DIR)/CMakeCache.txt:
+	cmake -S . -B $(FUZZ_DIR) -DZANDREL_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+
+fuzz: fuzz-deps $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
+	./tools/run-fuzz $(FUZZ_DIR)/bin $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+soak: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zandrel_soak
+	$(BUILD_DIR)/bin/zandrel_soak $(SEASONS)
+
+soak-sanitized: test-deps $(SANITIZED_DIR)/CMakeCache.txt
+	$(SANITIZER_ENV) cmake --build $(SANITIZED_DIR) -j $(JOBS) --target zandrel_soak
+	$(SANITIZER_ENV) $(SANITIZED_DIR)/bin/zandrel_soak $(SEASONS)
+
 bench: build
 	@for b in $(BUILD_DIR)/bin/*_bench; do echo "== $$b"; $$b; done
 
@@ -40,4 +89,4 @@ install: build
 	cmake --install $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR)
