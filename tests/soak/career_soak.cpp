@@ -14,7 +14,9 @@
 #include "season/shop_screen.h"
 #include "season/tournament.h"
 #include "support/career_fixture.h"
+#include "world/calendar.h"
 #include "world/roster.h"
+#include "world/spell_catalogue.h"
 
 #include <chrono>
 #include <cstdio>
@@ -81,7 +83,7 @@ void CheckClose(const TGameState& g, int closed, int careerPointsBefore, Checks&
 {
     const TMageRecord& player = g.Player();
     c.Expect(g.CareerPoints == careerPointsBefore + player.Results[closed], "career points add the result");
-    const std::set<int> points = PointsOfClass(g.Calendar[closed].Class);
+    const std::set<int> points = PointsOfClass(CalendarEntry(closed).Class);
     int winners = 0;
     for (const TMageRecord& mage : g.Roster) {
         c.Expect(points.count(mage.Results[closed]) == 1, "a result of the tournament's class");
@@ -117,7 +119,7 @@ void CheckClose(const TGameState& g, int closed, int careerPointsBefore, Checks&
             c.Expect(talent >= 1, "talents at least 1");
     }
 
-    const int tournamentClass = g.Calendar[g.CurrentTournament].Class;
+    const int tournamentClass = CalendarEntry(g.CurrentTournament).Class;
     c.Expect(g.CurrentMatch == -1 && g.RoundCounter == EntryRoundCounter(tournamentClass) &&
                  g.LastMatchIndex == FieldSize(tournamentClass) / 2 - 1,
              "the new tournament starts at its first round");
@@ -187,10 +189,10 @@ private:
         const int first = attacking ? 0 : kFirstDefenceSpell;
         int best = -1;
         for (int s = 0; s < count; ++s) {
-            const int cost = g.Spell(first + s).Cost;
+            const int cost = Spell(first + s).Cost;
             if (g.Player().KnownSpell[first + s] != 1 || cost > g.Player().MP)
                 continue;
-            const int bestCost = best < 0 ? 0 : g.Spell(first + best).Cost;
+            const int bestCost = best < 0 ? 0 : Spell(first + best).Cost;
             if (best < 0 || (dearest ? cost > bestCost : cost < bestCost))
                 best = s;
         }
