@@ -3,8 +3,14 @@
 # they need first. Beside them: `make test-sanitized` (every test under
 # AddressSanitizer and UndefinedBehaviorSanitizer), `make fuzz` (the fuzz
 # targets, FUZZ_SECONDS each) and `make soak SEASONS=N` (N seasons of careers).
+#
+# A player's or a packager's build (run, install, package) is the game alone,
+# optimised, in $(GAME_BUILD_DIR); the developers' build (test, bench) adds
+# the tests and benchmarks, with debug information, in $(BUILD_DIR). Neither
+# rebuilds the other.
 
 BUILD_DIR ?= build
+GAME_BUILD_DIR ?= build-release
 SANITIZED_DIR ?= build-sanitized
 FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
@@ -14,9 +20,11 @@ SEASONS ?= 100
 # Cached compilations are found again from a checkout in another folder.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-BUILD_PACKAGES := build-essential cmake ccache qt6-base-dev qt6-multimedia-dev libqt6svg6-dev libgl-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
-TEST_PACKAGES := xvfb xdotool x11-apps
+GAME_PACKAGES := build-essential cmake ccache qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation
+# dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
+PACKAGE_PACKAGES := dpkg-dev file
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps \
+	appstream desktop-file-utils man-db lintian strace $(PACKAGE_PACKAGES)
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # The sanitized build: its own folder, optimised a little so that the tests
@@ -32,30 +40,39 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:che
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_TARGETS := fuzz_savegame_reader fuzz_settings_file fuzz_script_parser fuzz_career_clicks
 
-.PHONY: all build run test install bench deps test-deps fuzz-deps clean test-sanitized fuzz soak soak-sanitized
+.PHONY: all game build run test install uninstall package bench deps package-deps test-deps fuzz-deps clean \
+	test-sanitized fuzz soak soak-sanitized
 
-all: build
+all: game
 
 deps:
-	@./tools/install-packages $(BUILD_PACKAGES)
+	@./tools/install-packages $(GAME_PACKAGES)
+
+package-deps:
+	@./tools/install-packages $(GAME_PACKAGES) $(PACKAGE_PACKAGES)
 
 test-deps:
-	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@./tools/install-packages $(GAME_PACKAGES) $(TEST_PACKAGES)
+
+$(GAME_BUILD_DIR)/CMakeCache.txt:
+	cmake -S . -B $(GAME_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DZANDREL_BUILD_TESTS=OFF
 
 fuzz-deps:
-	@./tools/install-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
+	@./tools/install-packages $(GAME_PACKAGES) $(FUZZ_PACKAGES)
 
 $(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake -S . -B $(BUILD_DIR)
 
-build: deps $(BUILD_DIR)/CMakeCache.txt
+game: deps $(GAME_BUILD_DIR)/CMakeCache.txt
+	cmake --build $(GAME_BUILD_DIR) -j $(JOBS)
+
+build: test-deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	$(BUILD_DIR)/bin/zandrel $(ARGS)
+run: game
+	$(GAME_BUILD_DIR)/bin/zandrel $(ARGS)
 
-test: test-deps $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 $(SANITIZED_DIR)/CMakeCache.txt:
@@ -69,14 +86,14 @@ test-sanitized: test-deps $(SANITIZED_DIR)/CMakeCache.txt
 	cd $(SANITIZED_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 $(FUZZ_DIR)/CMakeCache.txt:
-	cmake -S . -B $(FUZZ_DIR) -DZANDREL_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	cmake -S . -B $(FUZZ_DIR) -DZANDREL_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZANDREL_BUILD_TESTS=OFF \
 		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 
 fuzz: fuzz-deps $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
 	./tools/run-fuzz $(FUZZ_DIR)/bin $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-soak: deps $(BUILD_DIR)/CMakeCache.txt
+soak: test-deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zandrel_soak
 	$(BUILD_DIR)/bin/zandrel_soak $(SEASONS)
 
@@ -87,8 +104,20 @@ soak-sanitized: test-deps $(SANITIZED_DIR)/CMakeCache.txt
 bench: build
 	@for b in $(BUILD_DIR)/bin/*_bench; do echo "== $$b"; $$b; done
 
-install: build
-	cmake --install $(BUILD_DIR)
+# DESTDIR=... stages the installation under another root, as packagers do.
+install: game
+	DESTDIR="$(DESTDIR)" cmake --install $(GAME_BUILD_DIR) --prefix "$(PREFIX)" --strip
+
+# Removes what the last `make install` installed, from its install manifest.
+uninstall:
+	cmake -D MANIFEST="$(CURDIR)/$(GAME_BUILD_DIR)/install_manifest.txt" -P cmake/uninstall.cmake
+
+# The .deb lands in the project's folder, ready for `apt-get install ./zandrel_*.deb`.
+package: package-deps game
+	rm -f $(GAME_BUILD_DIR)/zandrel_*.deb zandrel_*.deb
+	cd $(GAME_BUILD_DIR) && cpack -G DEB
+	cp $(GAME_BUILD_DIR)/zandrel_*.deb .
+	@ls -l zandrel_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(GAME_BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR)

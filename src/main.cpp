@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's entry: the window, or the script mode with --script.
 
 #include "platform/qt/command_line.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/release_info.h"
 #include "platform/script/script_mode.h"
 
 #include <QApplication>
@@ -18,6 +20,10 @@ int main(int argc, char** argv)
         std::cerr << "zandrel: " << message << '\n' << kUsage;
         return 2;
     }
+    if (line->Action == CommandAction::Help || line->Action == CommandAction::Version) {
+        std::cout << (line->Action == CommandAction::Help ? HelpText() : VersionText());
+        return 0;
+    }
     // Without a seed the clock gives one, so every career differs.
     const std::uint32_t seed = line->Seed ? *line->Seed : static_cast<std::uint32_t>(std::time(nullptr));
 
@@ -30,6 +36,10 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zandrel"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kGameVersion));
+    // Lets a Wayland desktop match the window to the installed desktop entry
+    // (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kGameAppId));
     MainWindow window(seed);
     window.show();
     return app.exec();

@@ -94,3 +94,18 @@ ScriptRun RunScript(const std::string& script, unsigned seed)
     TempDir config, work;
     return RunScript(script, seed, config, work);
 }
+
+ScriptRun RunZandrel(const std::vector<std::string>& arguments)
+{
+    const TempDir work;
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Quote(ZandrelBinary());
+    for (const std::string& argument : arguments)
+        command += " " + Quote(argument);
+    command += " >" + Quote(work / "out") + " 2>" + Quote(work / "err") + " </dev/null";
+    const int status = std::system(command.c_str());
+    ScriptRun run;
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Log = ReadAll(work.Path() / "out");
+    run.Errors = ReadAll(work.Path() / "err");
+    return run;
+}

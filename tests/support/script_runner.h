@@ -30,6 +30,10 @@ private:
 // the test's own executable (the build puts both in bin/).
 std::string ZandrelBinary();
 
+// Runs `zandrel <arguments>` with no display at all (DISPLAY, WAYLAND_DISPLAY
+// and QT_QPA_PLATFORM unset) and nothing on standard input.
+ScriptRun RunZandrel(const std::vector<std::string>& arguments);
+
 // Runs `zandrel --script <file> --seed <seed>` with the script's text, in
 // workDir, with XDG_CONFIG_HOME pointed at configDir. A fileSizeLimit above
 // zero caps every file the program writes at that many bytes (rounded down

@@ -1,5 +1,7 @@
 #include "platform/qt/command_line.h"
 
+#include "platform/qt/release_info.h"
+
 #include <charconv>
 
 namespace {
@@ -22,6 +24,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     CommandLine line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
+        if (option == "--help" || option == "--version") {
+            line.Action = option == "--help" ? CommandAction::Help : CommandAction::Version;
+            return line;
+        }
         if (option != "--seed" && option != "--script") {
             message = "unknown argument \"" + option + "\"";
             return std::nullopt;
@@ -50,4 +56,30 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         }
     }
     return line;
+}
+
+std::string HelpText()
+{
+    return std::string(kUsage) +
+           "\n"
+           "The Zandrel Championships: lead a mage through seasons of magic duel tournaments.\n"
+           "\n"
+           "  --seed N       start the random generator at N (0 to 4294967295) instead of\n"
+           "                 the clock, so that the same seed deals the same career\n"
+           "  --script FILE  play without a window: read clicks, menu commands, answers and\n"
+           "                 waits from FILE (\"-\" for standard input) and print what a\n"
+           "                 person would see or hear\n"
+           "  --help         print this help and exit\n"
+           "  --version      print the version and exit\n"
+           "\n"
+           "See zandrel(6) for the files the game reads and writes.\n";
+}
+
+std::string VersionText()
+{
+    return std::string("zandrel ") + kGameVersion +
+           "\n"
+           "Licence " + kGameLicence + ": GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }

@@ -1,5 +1,7 @@
 #include "platform/qt/dialogs.h"
 
+#include "platform/qt/release_info.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -33,6 +35,14 @@ void AddBevel(QWidget* parent, int left, int top, int width, int height)
     auto* bevel = new QFrame(parent);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Place(bevel, left, top, width, height);
+}
+
+// A line centred in the dialog's width, for the lines that this edition adds
+// to a layout whose own labels were placed by hand.
+void AddCentredLabel(QWidget* parent, const QString& text, int top)
+{
+    QLabel* label = AddLabel(parent, text, 0, top);
+    label->move((parent->width() - label->width()) / 2, top);
 }
 
 QPushButton* AddButton(QWidget* parent, const QString& caption, int left, int top)
@@ -139,6 +149,11 @@ InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent, kDialogFlags | Qt::Win
     AddBevel(this, 8, 8, 297, 209);
     AddLabel(this, QStringLiteral("The Zandrel Championships"), 63, 16);
     AddLabel(this, QStringLiteral("V1.01 Win95 Edition"), 108, 40);
+    // This edition's own version and licence, in the empty middle of the box.
+    AddCentredLabel(this, QStringLiteral("Linux edition, version %1").arg(QLatin1String(kGameVersion)), 72);
+    AddCentredLabel(this, QStringLiteral("Free software under the GNU GPL,"), 100);
+    AddCentredLabel(this, QStringLiteral("version 3 or later (%1);").arg(QLatin1String(kGameLicence)), 116);
+    AddCentredLabel(this, QStringLiteral("it comes with NO WARRANTY."), 132);
     AddLabel(this, QStringLiteral("Additional Graphic Design"), 95, 160);
     AddLabel(this, QStringLiteral("Pictures redrawn"), 124, 176);
     AddLabel(this, QStringLiteral("by the Zandrel team"), 116, 192);
