@@ -105,12 +105,15 @@ bench: build
 	@for b in $(BUILD_DIR)/bin/*_bench; do echo "== $$b"; $$b; done
 
 # DESTDIR=... stages the installation under another root, as packagers do.
+# CMake's install manifest is kept aside for `make uninstall`: CPack
+# (`make package`) rewrites the build folder's own with the package's paths.
 install: game
 	DESTDIR="$(DESTDIR)" cmake --install $(GAME_BUILD_DIR) --prefix "$(PREFIX)" --strip
+	cp $(GAME_BUILD_DIR)/install_manifest.txt $(GAME_BUILD_DIR)/make_install_manifest.txt
 
-# Removes what the last `make install` installed, from its install manifest.
+# Removes what the last `make install` installed (with the same DESTDIR).
 uninstall:
-	cmake -D MANIFEST="$(CURDIR)/$(GAME_BUILD_DIR)/install_manifest.txt" -P cmake/uninstall.cmake
+	DESTDIR="$(DESTDIR)" cmake -D MANIFEST="$(CURDIR)/$(GAME_BUILD_DIR)/make_install_manifest.txt" -P cmake/uninstall.cmake
 
 # The .deb lands in the project's folder, ready for `apt-get install ./zandrel_*.deb`.
 package: package-deps game

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what `cmake --install` installed, as listed in the install manifest
-# that it leaves in the build folder:
+# that it leaves in the build folder (`make uninstall` keeps a copy of its
+# own, out of CPack's reach):
 #   cmake -D MANIFEST=<build>/install_manifest.txt -P cmake/uninstall.cmake
+# The manifest names the files without DESTDIR; an installation staged with
+# DESTDIR is removed with the same DESTDIR in the environment.
 # Then the game's own folders (share/zandrel/..., share/doc/zandrel) go too,
 # once empty; shared folders such as bin/ or share/applications stay, even
 # when empty, for they may have been there before.
@@ -16,6 +19,7 @@ endif()
 file(STRINGS "${MANIFEST}" installed)
 set(removed 0)
 foreach(file IN LISTS installed)
+  set(file "$ENV{DESTDIR}${file}")
   if(IS_SYMLINK "${file}" OR EXISTS "${file}")
     file(REMOVE "${file}")
     math(EXPR removed "${removed} + 1")

@@ -13,7 +13,16 @@ for tool in dpkg-deb dpkg-shlibdeps cpack; do
   command -v $tool >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+manifest=$build/install_manifest.txt
+# CPack installs through the build folder's install script, which rewrites
+# its install manifest; whatever a person's own install left there is put
+# back afterwards.
+[ -f "$manifest" ] && cp "$manifest" "$work/manifest.before"
+restore() {
+  if [ -f "$work/manifest.before" ]; then cp "$work/manifest.before" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
 
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"

@@ -3,7 +3,7 @@
 # `cmake --install` into an empty prefix puts the program, its data and what
 # desktops read in their places; the installed program, started from /,
 # finds its data; and the uninstall script takes every installed file away
-# again, the game's own folders with them.
+# again, the game's own folders with them, from a DESTDIR stage too.
 #   check_install.sh SOURCE_DIR BUILD_DIR APP_ID
 set -eu
 source=$1 build=$2 id=$3
@@ -63,6 +63,13 @@ left=$(cd "$prefix" && find . -type f -o -type l)
 for folder in share/zandrel share/doc/zandrel; do
   [ ! -e "$prefix/$folder" ] || fail "left after uninstalling: the folder $folder"
 done
+# A staged installation (DESTDIR, as packagers make them) is removed from
+# the same stage: the manifest names the files without it.
+DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/zandrel-staged >"$work/install.log"
+DESTDIR="$work/stage" cmake -D MANIFEST="$manifest" -P "$source/cmake/uninstall.cmake" >"$work/uninstall.log"
+left=$(find "$work/stage" -type f)
+[ -z "$left" ] || fail "left in the stage after uninstalling with the same DESTDIR: $left"
+
 if [ $status -eq 0 ] && [ $watched = no ]; then
   echo "strace is not installed: where the installed program looks for its data was not checked"
   exit 77
