@@ -60,26 +60,26 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
 
 std::string HelpText()
 {
-    return std::string(kUsage) +
-           "\n"
-           "The Zandrel Championships: lead a mage through seasons of magic duel tournaments.\n"
-           "\n"
-           "  --seed N       start the random generator at N (0 to 4294967295) instead of\n"
-           "                 the clock, so that the same seed deals the same career\n"
-           "  --script FILE  play without a window: read clicks, menu commands, answers and\n"
-           "                 waits from FILE (\"-\" for standard input) and print what a\n"
-           "                 person would see or hear\n"
-           "  --help         print this help and exit\n"
-           "  --version      print the version and exit\n"
-           "\n"
-           "See zandrel(6) for the files the game reads and writes.\n";
+    constexpr const char* kOptions =
+        "\n"
+        "The Zandrel Championships: lead a mage through seasons of magic duel tournaments.\n"
+        "\n"
+        "  --seed N       start the random generator at N (0 to 4294967295) instead of\n"
+        "                 the clock, so that the same seed deals the same career\n"
+        "  --script FILE  play without a window: read clicks, menu commands, answers and\n"
+        "                 waits from FILE (\"-\" for standard input) and print what a\n"
+        "                 person would see or hear\n"
+        "  --help         print this help and exit\n"
+        "  --version      print the version and exit\n"
+        "\n"
+        "See zandrel(6) for the files the game reads and writes.\n";
+    return std::string(kUsage) + kOptions;
 }
 
 std::string VersionText()
 {
-    return std::string("zandrel ") + kGameVersion +
-           "\n"
-           "Licence " + kGameLicence + ": GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+    constexpr const char* kTerms = ": GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                   "This is free software: you are free to change and redistribute it.\n"
+                                   "There is NO WARRANTY, to the extent permitted by law.\n";
+    return std::string("zandrel ") + kGameVersion + "\nLicence " + kGameLicence + kTerms;
 }

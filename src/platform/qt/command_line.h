@@ -13,7 +13,7 @@ enum class CommandAction { Play, Help, Version };
 
 struct CommandLine {
     CommandAction Action = CommandAction::Play;
-    std::optional<std::uint32_t> Seed;     // 0 <= N < 2^32, decimal
+    std::optional<std::uint32_t> Seed;      // 0 <= N < 2^32, decimal
     std::optional<std::string> ScriptPath;  // "-" is standard input
 };
 
@@ -22,10 +22,9 @@ struct CommandLine {
 // stands: what comes after it is not looked at.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& message);
 
-constexpr const char* kUsage =
-    "usage: zandrel [--seed N]\n"
-    "       zandrel --script FILE [--seed N]\n"
-    "       zandrel --help | --version\n";
+constexpr const char* kUsage = "usage: zandrel [--seed N]\n"
+                               "       zandrel --script FILE [--seed N]\n"
+                               "       zandrel --help | --version\n";
 
 // The answers to --help (the usage and what each option does) and
 // --version (the name and this build's version, then the licence).
