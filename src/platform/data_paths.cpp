@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString DataDirectory()
 {
@@ -32,4 +33,9 @@ QString SettingsFilePathForUser()
         folder = QDir::homePath() + QStringLiteral("/.config");
     QDir().mkpath(folder);
     return folder + QStringLiteral("/zandrel.ini");
+}
+
+QString CareersFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zandrel/careers");
 }

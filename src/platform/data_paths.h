@@ -15,3 +15,7 @@ QString HelpPagePath(HelpBook book);
 // zandrel.ini in $XDG_CONFIG_HOME (~/.config when it is unset or empty); the
 // folder is made when it is missing, so that the first highscore can be kept.
 QString SettingsFilePathForUser();
+// The game's folder for savegames, $XDG_DATA_HOME/zandrel/careers
+// (~/.local/share when it is unset): where the file dialogs start the first
+// time. Not made here.
+QString CareersFolder();

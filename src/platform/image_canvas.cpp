@@ -1,5 +1,7 @@
 #include "platform/image_canvas.h"
 
+#include "platform/stage_geometry.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
@@ -50,6 +52,47 @@ const QImage& ImageCanvas::Picture(int id)
     return *found;
 }
 
+void ImageCanvas::SetScale(double scale, PictureFilter filter)
+{
+    scaled_.SetFilter(filter);
+    scale_ = scale;
+}
+
+QSize ImageCanvas::PictureSize(int id) { return Picture(id).size(); }
+
+bool ImageCanvas::PictureIsOpaque(int id)
+{
+    const QImage& picture = Picture(id);
+    return !picture.isNull() && !picture.hasAlphaChannel();
+}
+
+QRect ImageCanvas::ToDevice(int left, int top, int right, int bottom) const
+{
+    const int x = StageToDevice(left, scale_);
+    const int y = StageToDevice(top, scale_);
+    return QRect(x, y, StageToDevice(right, scale_) - x, StageToDevice(bottom, scale_) - y);
+}
+
+void ImageCanvas::DrawPicturePart(int id, const QImage& picture, QRect source, QRect target)
+{
+    QPainter painter(&image_);
+    if (scale_ == 1.0) {
+        painter.drawImage(target, picture, source);
+    } else {
+        // The whole picture scaled once, and the part cut from it: a strip of
+        // frames is scaled as one picture, so its frames keep their seams.
+        const QSize size(StageToDevice(picture.width(), scale_), StageToDevice(picture.height(), scale_));
+        const QImage& scaled = scaled_.Get(id, picture, size);
+        const QRect from(StageToDevice(source.left(), scale_), StageToDevice(source.top(), scale_),
+                         StageToDevice(source.right() + 1, scale_) - StageToDevice(source.left(), scale_),
+                         StageToDevice(source.bottom() + 1, scale_) - StageToDevice(source.top(), scale_));
+        painter.drawImage(ToDevice(target.left(), target.top(), target.right() + 1, target.bottom() + 1), scaled,
+                          from);
+    }
+    painter.end();
+    Changed();
+}
+
 void ImageCanvas::Changed()
 {
     if (changed_)
@@ -63,7 +106,7 @@ void ImageCanvas::FillRect(int left, int top, int right, int bottom)
     if (right <= left || bottom <= top)
         return;
     QPainter painter(&image_);
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), brush_);
+    painter.fillRect(ToDevice(left, top, right, bottom), brush_);
     painter.end();
     Changed();
 }
@@ -85,7 +128,11 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
     const QFontMetrics metrics(font_);
     QPainter painter(&image_);
     // Opaque: the text's cell is filled with the brush colour first.
-    painter.fillRect(x, y, metrics.horizontalAdvance(s), cellHeight_, brush_);
+    painter.fillRect(ToDevice(x, y, x + metrics.horizontalAdvance(s), y + cellHeight_), brush_);
+    // The text is laid out in stage pixels and its glyphs drawn at the
+    // device's size: the same line breaks and widths at every scale, sharp.
+    if (scale_ != 1.0)
+        painter.setTransform(QTransform::fromScale(scale_, scale_));
     painter.setFont(font_);
     painter.setPen(fontColour_);
     painter.drawText(x, y + metrics.ascent(), s);
@@ -100,10 +147,7 @@ void ImageCanvas::DrawBitmap(int id, int left, int top)
     const QImage& picture = Picture(id);
     if (picture.isNull())
         return;
-    QPainter painter(&image_);
-    painter.drawImage(left, top, picture);
-    painter.end();
-    Changed();
+    DrawPicturePart(id, picture, picture.rect(), QRect(left, top, picture.width(), picture.height()));
 }
 
 void ImageCanvas::CopyBitmapRect(int id, int srcLeft, int srcTop, int srcRight, int srcBottom, int left, int top,
@@ -112,9 +156,6 @@ void ImageCanvas::CopyBitmapRect(int id, int srcLeft, int srcTop, int srcRight, 
     const QImage& picture = Picture(id);
     if (picture.isNull() || srcRight <= srcLeft || srcBottom <= srcTop || right <= left || bottom <= top)
         return;
-    QPainter painter(&image_);
-    painter.drawImage(QRect(left, top, right - left, bottom - top), picture,
-                      QRect(srcLeft, srcTop, srcRight - srcLeft, srcBottom - srcTop));
-    painter.end();
-    Changed();
+    DrawPicturePart(id, picture, QRect(srcLeft, srcTop, srcRight - srcLeft, srcBottom - srcTop),
+                    QRect(left, top, right - left, bottom - top));
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The game's canvas on an 800 x 600 image: the window shows the image, the
-// script mode saves it as its screenshots.
+// The game's canvas on an image of the stage: 800 x 600 in the script mode,
+// which saves it as its screenshots; in the window the stage's size on the
+// screen, in device pixels, drawn at that scale so that text, rectangles and
+// bars are as sharp as the screen allows.
 
 #include "core/canvas.h"
+#include "platform/scaled_pictures.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,6 +19,16 @@ public:
     // Draws on image, which must outlive the canvas. changed is called after
     // every drawing operation (the window then shows the image again).
     explicit ImageCanvas(QImage& image, std::function<void()> changed = {});
+
+    // Device pixels per stage pixel, and how pictures are scaled to them.
+    // The stage keeps its coordinates: the canvas scales what it draws. At
+    // scale 1 the image is exactly the 800 x 600 stage.
+    void SetScale(double scale, PictureFilter filter);
+    double Scale() const { return scale_; }
+    // The picture's size on the stage; empty when it is missing. And whether
+    // it covers its whole rectangle (no transparent pixels).
+    QSize PictureSize(int id);
+    bool PictureIsOpaque(int id);
 
     void SetBrushColor(Rgb colour) override;
     void FillRect(int left, int top, int right, int bottom) override;
@@ -38,6 +51,10 @@ private:
     // Picture id of the program's resources; a null image when it is missing.
     const QImage& Picture(int id);
     void Changed();
+    // The stage rectangle (left, top)-(right, bottom) in device pixels.
+    QRect ToDevice(int left, int top, int right, int bottom) const;
+    // Draws the part source of picture id into the stage rectangle target.
+    void DrawPicturePart(int id, const QImage& picture, QRect source, QRect target);
 
     QImage& image_;
     std::function<void()> changed_;
@@ -48,4 +65,6 @@ private:
     // Loaded once each: the fonts and pictures never change while the game runs.
     QHash<int, QFont> fonts_;
     QHash<int, QImage> pictures_;
+    double scale_ = 1.0;
+    ScaledPictures scaled_;
 };

@@ -1,7 +1,12 @@
 #include "platform/qt/cursors.h"
 
+#include "platform/stage_geometry.h"
+
 #include <QPixmap>
 #include <QString>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,15 +23,28 @@ constexpr TCursorPicture kCursors[] = {
     {23, 4, Qt::ForbiddenCursor},
 };
 
+// Pointer images much larger than this are refused by some X servers.
+constexpr double kLargestCursorScale = 4.0;
+
 }  // namespace
 
-QCursor GameCursor(int index)
+QCursor GameCursor(int index, double scale, double ratio, PictureFilter filter)
 {
     if (index < 1 || index > 4)
         return QCursor(Qt::ArrowCursor);
     const TCursorPicture& c = kCursors[index - 1];
-    const QPixmap picture(QStringLiteral(":/cursors/%1.png").arg(index));
+    const QImage picture(QStringLiteral(":/cursors/%1.png").arg(index));
     if (picture.isNull())
         return QCursor(c.StandIn);
-    return QCursor(picture, c.HotX, c.HotY);
+    if (scale == 1.0 && ratio == 1.0)
+        return QCursor(QPixmap::fromImage(picture), c.HotX, c.HotY);
+    scale = std::clamp(scale, 0.5, kLargestCursorScale);
+    const QSize size(StageToDevice(picture.width(), scale), StageToDevice(picture.height(), scale));
+    QPixmap scaled = QPixmap::fromImage(ScalePicture(picture, size, filter));
+    // Device pixels in the pixmap; the hot spot in logical pixels.
+    scaled.setDevicePixelRatio(ratio);
+    const auto hot = [&](int x) {
+        return static_cast<int>(std::floor((StageToDevice(x, scale) + StageToDevice(x + 1, scale)) / 2.0 / ratio));
+    };
+    return QCursor(scaled, hot(c.HotX), hot(c.HotY));
 }

@@ -3,7 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
+
+// Dark and a little warm, so that the stage's own black edges stay visible.
+const QColor kMarginColour(24, 22, 20);
 
 MouseButton ToMouseButton(Qt::MouseButton button)
 {
@@ -18,24 +23,69 @@ MouseButton ToMouseButton(Qt::MouseButton button)
 
 GameView::GameView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image)
 {
-    setFixedSize(800, 600);
+    setMinimumSize(kStageWidth / 4, kStageHeight / 4);
     setMouseTracking(true);
-    // The image covers the whole area; nothing needs erasing first.
+    // The stage and the margins cover the whole area; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::ArrowCursor);
 }
 
-void GameView::paintEvent(QPaintEvent* event)
+void GameView::SetZoom(StageZoom zoom)
+{
+    zoom_ = zoom;
+    UpdatePlacement();
+}
+
+QSize GameView::DeviceSize() const
+{
+    const double ratio = devicePixelRatioF();
+    return QSize(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
+}
+
+void GameView::UpdatePlacement()
+{
+    const StagePlacement placement = PlaceStage(DeviceSize(), devicePixelRatioF(), zoom_);
+    if (placement.Device == placement_.Device && placement.Scale == placement_.Scale)
+        return;
+    placement_ = placement;
+    if (PlacementChanged)
+        PlacementChanged();
+    update();
+}
+
+void GameView::SetStageCursor(const QCursor& cursor)
+{
+    stageCursor_ = cursor;
+    if (overStage_)
+        setCursor(stageCursor_);
+}
+
+void GameView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area, image_, area);
+    const double ratio = devicePixelRatioF();
+    // The painter works in logical pixels and the stage image is in device
+    // pixels: its rectangle in logical pixels maps it pixel for pixel.
+    const QRectF stage(placement_.Device.left() / ratio, placement_.Device.top() / ratio,
+                       placement_.Device.width() / ratio, placement_.Device.height() / ratio);
+    const QRegion margins = QRegion(rect()) - stage.toAlignedRect().adjusted(1, 1, -1, -1);
+    for (const QRect& r : margins)
+        painter.fillRect(r, kMarginColour);
+    painter.drawImage(stage, image_, QRectF(image_.rect()));
+}
+
+void GameView::resizeEvent(QResizeEvent*) { UpdatePlacement(); }
+
+std::optional<QPoint> GameView::StagePointAt(QPointF position) const
+{
+    return DeviceToStage(placement_, position * devicePixelRatioF());
 }
 
 void GameView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
-    if (MouseDown)
-        MouseDown(ToMouseButton(event->button()), p.x(), p.y());
+    // A click in the margins is no click of the game.
+    if (const auto p = StagePointAt(event->position()); p && MouseDown)
+        MouseDown(ToMouseButton(event->button()), p->x(), p->y());
 }
 
 // The second press of a quick double click is a click like any other.
@@ -43,7 +93,11 @@ void GameView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event
 
 void GameView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
-    if (MouseMove)
-        MouseMove(p.x(), p.y());
+    const auto p = StagePointAt(event->position());
+    if (p.has_value() != overStage_) {
+        overStage_ = p.has_value();
+        setCursor(overStage_ ? stageCursor_ : QCursor(Qt::ArrowCursor));
+    }
+    if (p && MouseMove)
+        MouseMove(p->x(), p->y());
 }

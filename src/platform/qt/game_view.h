@@ -1,9 +1,11 @@
 #pragma once
-// The window's 800 x 600 game area: shows the game's image and hands the
-// mouse to the game.
+// The window's game area: the stage centred in it at its scale, quiet dark
+// margins around it, and the mouse handed to the game in stage coordinates.
 
+#include "platform/stage_geometry.h"
 #include "shell/main_form.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 
@@ -11,17 +13,39 @@
 
 class GameView : public QWidget {
 public:
+    // image: the stage as drawn at the placement's scale, in device pixels.
     GameView(const QImage& image, QWidget* parent);
 
+    // Where the stage lies now; the owner redraws the image to its size.
+    const StagePlacement& Placement() const { return placement_; }
+    void SetZoom(StageZoom zoom);
+    // The game area's size in device pixels.
+    QSize DeviceSize() const;
+    // The game's cursor over the stage (the standard arrow over the margins).
+    void SetStageCursor(const QCursor& cursor);
+
+    // Stage coordinates; the margins are not part of the game.
     std::function<void(MouseButton, int, int)> MouseDown;
     std::function<void(int, int)> MouseMove;
+    // The stage's place or scale changed: its image must be drawn anew.
+    std::function<void()> PlacementChanged;
+
+    // Works out the stage's place again (the area or the screen changed).
+    void UpdatePlacement();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    std::optional<QPoint> StagePointAt(QPointF position) const;
+
     const QImage& image_;
+    StageZoom zoom_ = StageZoom::One;
+    StagePlacement placement_{QRect(0, 0, kStageWidth, kStageHeight), 1.0};
+    QCursor stageCursor_;
+    bool overStage_ = false;
 };

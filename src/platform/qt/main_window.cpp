@@ -5,16 +5,24 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_window.h"
+#include "platform/stage_geometry.h"
 #include "platform/text_files.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,6 +40,19 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+constexpr const char* kGameName = "Zandrel Championships";
+
+// How long the window manager's answers to a new size or state may take.
+constexpr int kSettleMs = 1000;
+
+// Room for the window manager's frame around a window not shown yet (its
+// real frame is known only once it is shown).
+constexpr QSize kFrameAllowance(16, 48);
+
+// The widest an item of Game > Open recent grows (a long path is shortened
+// in its middle).
+constexpr int kRecentItemWidth = 480;
+
 // The savegames first; "All Files" means every file, with or without a dot.
 const QStringList kSavegameFilters = {QStringLiteral("Zandrel Savegame (*.sav)"), QStringLiteral("All Files (*)")};
 
@@ -40,22 +61,33 @@ const QStringList kSavegameFilters = {QStringLiteral("Zandrel Savegame (*.sav)")
 MainWindow::MainWindow(std::uint32_t seed)
     : g_(std::make_unique<TGameState>()),
       form_(*g_, *this),
-      image_(800, 600, QImage::Format_RGB32),
-      canvas_(image_,
+      stage_(kStageWidth, kStageHeight, QImage::Format_RGB32),
+      canvas_(stage_,
               [this] {
                   if (view_)
                       view_->update();
               }),
+      recording_(canvas_),
       audio_([this] { form_.SoundNotice(); })
 {
-    image_.fill(Qt::white);
+    stage_.fill(Qt::white);
     setWindowTitle(QStringLiteral("Zandrel"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/zandrel.png")));
-    view_ = new GameView(image_, this);
-    view_->MouseDown = [this](MouseButton button, int x, int y) { form_.FormMouseDown(button, x, y); };
+    view_ = new GameView(stage_, this);
+    view_->MouseDown = [this](MouseButton button, int x, int y) {
+        form_.FormMouseDown(button, x, y);
+        NoteOpenedSavegame();
+    };
     view_->MouseMove = [this](int x, int y) { form_.FormMouseMove(x, y); };
+    view_->PlacementChanged = [this] { StageMoved(); };
     setCentralWidget(view_);
     BuildMenu();
+
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, [this] { settling_ = false; });
+    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { SetFullScreen(false); });
+    leaveFullScreen_->setEnabled(false);
 
     connect(&fiep_, &QTimer::timeout, this, [this] { form_.FiepTick(); });
     connect(&lad_, &QTimer::timeout, this, [this] { form_.LadTick(); });
@@ -65,9 +97,7 @@ MainWindow::MainWindow(std::uint32_t seed)
     newGame_ = new NewGameDialog(this);
     highDlg_ = new HighscoreDialog(this);
 
-    // The game area keeps its size; the window fits around it and the menu.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(0, 0);
+    RestoreWindow();
     Repaint();
 }
 
@@ -76,13 +106,24 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildMenu()
 {
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    game->addAction(QStringLiteral("&New"), this, [this] { form_.New1Click(); });
+    game->addAction(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { form_.New1Click(); });
     game->addSeparator();
-    game->addAction(QStringLiteral("&Open"), this, [this] { form_.Open1Click(); });
-    game->addAction(QStringLiteral("Save &as..."), this, [this] { form_.Saveas1Click(); });
-    game->addAction(QStringLiteral("&Save"), this, [this] { form_.Save1Click(); });
+    game->addAction(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] {
+        form_.Open1Click();
+        NoteOpenedSavegame();
+    });
+    recentMenu_ = game->addMenu(QStringLiteral("Open &recent"));
+    // Filled when it opens, so that a savegame removed meanwhile is left out.
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+    FillRecentMenu();
+    game->addAction(QStringLiteral("Save &as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                    [this] { form_.Saveas1Click(); });
+    game->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { form_.Save1Click(); });
     game->addSeparator();
-    game->addAction(QStringLiteral("&Close"), this, [this] { form_.Close1Click(); });
+    // Through the game's own closing question, as the window's close box.
+    game->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { form_.Close1Click(); });
+
+    BuildViewMenu(menuBar()->addMenu(QStringLiteral("&View")));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->addAction(QStringLiteral("&Highscore"), this, [this] { form_.Highscore1Click(); });
@@ -96,15 +137,50 @@ void MainWindow::BuildMenu()
     SetSoundMenuChecked(true);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Contents"), this, [this] { form_.Contents1Click(); });
+    help->addAction(QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1), this, [this] { form_.Contents1Click(); });
     help->addAction(QStringLiteral("&Spellbook"), this, [this] { form_.Spellbook1Click(); });
     help->addAction(QStringLiteral("&About..."), this, [this] { form_.About1Click(); });
+}
+
+void MainWindow::BuildViewMenu(QMenu* view)
+{
+    zoomItems_ = new QActionGroup(this);
+    const struct {
+        const char* Label;
+        StageZoom Zoom;
+    } zooms[] = {{"&1x", StageZoom::One}, {"&2x", StageZoom::Two}, {"&3x", StageZoom::Three},
+                 {"Fit to &window", StageZoom::Fit}};
+    for (const auto& z : zooms) {
+        QAction* item = view->addAction(QString::fromLatin1(z.Label), this, [this, zoom = z.Zoom] { ChooseZoom(zoom); });
+        item->setCheckable(true);
+        item->setData(static_cast<int>(z.Zoom));
+        zoomItems_->addAction(item);
+    }
+    view->addSeparator();
+    filterItems_ = new QActionGroup(this);
+    const struct {
+        const char* Label;
+        PictureFilter Filter;
+    } filters[] = {{"&Sharp pixels", PictureFilter::Sharp}, {"Sm&ooth", PictureFilter::Smooth}};
+    for (const auto& f : filters) {
+        QAction* item =
+            view->addAction(QString::fromLatin1(f.Label), this, [this, filter = f.Filter] { ChooseFilter(filter); });
+        item->setCheckable(true);
+        item->setData(static_cast<int>(f.Filter));
+        filterItems_->addAction(item);
+    }
+    view->addSeparator();
+    fullScreen_ = view->addAction(QStringLiteral("&Full screen"), QKeySequence(Qt::Key_F11), this,
+                                  [this](bool on) { SetFullScreen(on); });
+    fullScreen_->setCheckable(true);
 }
 
 MsgAnswer MainWindow::ShowMessage(std::string_view text, std::string_view caption, MsgButtons buttons,
                                   MsgIcon icon)
 {
-    QMessageBox box(ToQtIcon(icon), ToQString(caption), ToQString(text),
+    // Without a caption the box would be titled with the program file's name.
+    const QString title = caption.empty() ? QString::fromLatin1(kGameName) : ToQString(caption);
+    QMessageBox box(ToQtIcon(icon), title, ToQString(text),
                     buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
     const int answer = box.exec();
     if (buttons == MsgButtons::Ok)
@@ -133,13 +209,25 @@ void MainWindow::PaintPending()
     if (!repaintPending_)
         return;
     repaintPending_ = false;
-    form_.FormPaint(canvas_);
+    form_.FormPaint(recording_);
     view_->update();
 }
 
 void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
 
-void MainWindow::SetCursor(int cursorIndex) { view_->setCursor(GameCursor(cursorIndex)); }
+void MainWindow::SetCursor(int cursorIndex)
+{
+    cursorIndex_ = cursorIndex;
+    ShowCursor();
+}
+
+void MainWindow::ShowCursor()
+{
+    if (cursorIndex_ >= 0 && cursorIndex_ < cursors_.size())
+        view_->SetStageCursor(cursors_[cursorIndex_]);
+    else
+        view_->SetStageCursor(GameCursor(cursorIndex_));
+}
 
 void MainWindow::SetSoundMenuChecked(bool soundOn)
 {
@@ -156,6 +244,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     infoDialog_->hide();
+    SaveWindow();
     event->accept();
 }
 
@@ -163,7 +252,7 @@ Canvas& MainWindow::WindowCanvas()
 {
     // Drawing outside a paint goes over what the window shows now.
     PaintPending();
-    return canvas_;
+    return recording_;
 }
 
 void MainWindow::StartTimer(int id, int milliseconds)
@@ -202,7 +291,7 @@ std::optional<NewGameChoice> MainWindow::RunNewGameDialog() { return newGame_->R
 
 std::optional<std::string> MainWindow::AskFileName(bool save)
 {
-    QFileDialog dialog(this);
+    QFileDialog dialog(this, QString(), SavegameFolder());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(kSavegameFilters);
@@ -212,7 +301,15 @@ std::optional<std::string> MainWindow::AskFileName(bool save)
     return dialog.selectedFiles().constFirst().toStdString();
 }
 
-std::optional<std::string> MainWindow::AskOpenFileName() { return AskFileName(false); }
+std::optional<std::string> MainWindow::AskOpenFileName()
+{
+    // Open recent: the player has chosen the file already.
+    std::optional<std::string> path = std::exchange(recentToOpen_, std::nullopt);
+    if (!path)
+        path = AskFileName(false);
+    openAsked_ = path;
+    return path;
+}
 std::optional<std::string> MainWindow::AskSaveFileName() { return AskFileName(true); }
 
 void MainWindow::ShowHighscoreDialog(const HighscoreTexts& texts) { highDlg_->Run(texts); }
@@ -236,7 +333,259 @@ TextFileRead MainWindow::ReadTextFile(const std::string& path) { return ReadText
 
 WriteResult MainWindow::WriteTextFile(const std::string& path, std::string_view contents)
 {
-    return WriteTextFileAt(path, contents);
+    const WriteResult result = WriteTextFileAt(path, contents);
+    // The game writes two kinds of file: the settings and savegames.
+    if (result == WriteResult::Written && path != SettingsFilePath())
+        RememberSavegame(path);
+    return result;
 }
 
 std::string MainWindow::SettingsFilePath() { return SettingsFilePathForUser().toStdString(); }
+
+// The stage's size on the screen.
+
+void MainWindow::StageMoved()
+{
+    const StagePlacement& placement = view_->Placement();
+    stage_ = QImage(placement.Device.size(), QImage::Format_RGB32);
+    stage_.fill(Qt::white);
+    canvas_.SetScale(placement.Scale, filter_);
+    if (!recording_.Replay()) {
+        repaintPending_ = true;
+        PaintPending();
+    }
+    cursors_.clear();
+    for (int index = 0; index <= 4; ++index)
+        cursors_.append(GameCursor(index, placement.Scale, devicePixelRatioF(), filter_));
+    ShowCursor();
+    view_->update();
+}
+
+bool MainWindow::Enlarged() const { return isFullScreen() || isMaximized(); }
+
+StageZoom MainWindow::ShownZoom() const { return Enlarged() ? enlargedZoom_ : zoom_; }
+
+void MainWindow::ChooseZoom(StageZoom zoom)
+{
+    if (Enlarged()) {
+        enlargedZoom_ = zoom;
+    } else {
+        zoom_ = zoom;
+        FitWindowToZoom();
+    }
+    view_->SetZoom(ShownZoom());
+    ShowViewChoices();
+}
+
+void MainWindow::ChooseFilter(PictureFilter filter)
+{
+    if (filter == filter_)
+        return;
+    filter_ = filter;
+    StageMoved();
+    ShowViewChoices();
+}
+
+void MainWindow::SetFullScreen(bool on)
+{
+    if (on == isFullScreen()) {
+        ShowViewChoices();
+        return;
+    }
+    if (on) {
+        maximisedBeforeFullScreen_ = isMaximized();
+        showFullScreen();
+    } else if (maximisedBeforeFullScreen_) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+void MainWindow::ShowViewChoices()
+{
+    const StageZoom shown = ShownZoom();
+    for (QAction* item : zoomItems_->actions())
+        item->setChecked(item->data().toInt() == static_cast<int>(shown));
+    for (QAction* item : filterItems_->actions())
+        item->setChecked(item->data().toInt() == static_cast<int>(filter_));
+    fullScreen_->setChecked(isFullScreen());
+    leaveFullScreen_->setEnabled(isFullScreen());
+}
+
+void MainWindow::FitWindowToZoom()
+{
+    if (Enlarged() || zoom_ == StageZoom::Fit)
+        return;
+    // A zoom too large for the screen makes the window as large as the
+    // screen allows with the stage's shape (the stage then shows as large as
+    // that fits), with the whole window on the screen. The menu and anything
+    // else around the game area keep their size.
+    const QSize around = size() - view_->size();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect available = screen()->availableGeometry();
+    const QSize room = available.size() - frame - around;
+    const double factor = std::min({double(ZoomFactor(zoom_)), double(room.width()) / kStageWidth,
+                                    double(room.height()) / kStageHeight});
+    const QSize wanted =
+        around + QSize(StageToDevice(kStageWidth, factor), StageToDevice(kStageHeight, factor)).expandedTo(QSize(1, 1));
+    QRect place(geometry().topLeft(), wanted);
+    const QPoint frameCorner = geometry().topLeft() - frameGeometry().topLeft();
+    // Its far edges first, so that its near edges win on a small screen.
+    const QPoint farthest = available.bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height()) +
+                            frameCorner - QPoint(wanted.width(), wanted.height());
+    place.moveLeft(std::max(std::min(place.left(), farthest.x()), available.left() + frameCorner.x()));
+    place.moveTop(std::max(std::min(place.top(), farthest.y()), available.top() + frameCorner.y()));
+    setGeometry(place);
+    Settle();
+}
+
+void MainWindow::Settle()
+{
+    settling_ = true;
+    settle_.start();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool enlarged = Enlarged();
+    // Full screen or maximised: as large as it fits, until the player picks
+    // a zoom there. Back in the normal window, its own zoom again.
+    if (enlarged && !wasEnlarged_)
+        enlargedZoom_ = StageZoom::Fit;
+    wasEnlarged_ = enlarged;
+    Settle();
+    view_->SetZoom(ShownZoom());
+    ShowViewChoices();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The player resized the normal window: the stage follows the window.
+    if (settling_ || Enlarged() || zoom_ == StageZoom::Fit)
+        return;
+    if (view_->size() != AreaForZoom(ZoomFactor(zoom_))) {
+        zoom_ = StageZoom::Fit;
+        view_->SetZoom(zoom_);
+        ShowViewChoices();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    Settle();
+    // A screen of another resolution needs the stage drawn anew.
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, view_, &GameView::UpdatePlacement, Qt::UniqueConnection);
+}
+
+// The window's place between runs.
+
+void MainWindow::RestoreWindow()
+{
+    const std::optional<WindowSettings> saved = ReadWindowSettings(ReadSettingsFile(*this));
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    if (saved)
+        filter_ = saved->Filter;
+    if (saved && PlaceIsOnScreen(saved->Geometry, screens)) {
+        zoom_ = saved->Zoom;
+        restoredGeometry_ = saved->Geometry;
+    } else {
+        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const FirstPlacement first = PlaceFirstWindow(available, kFrameAllowance, menuBar()->sizeHint().height());
+        zoom_ = first.Zoom;
+        restoredGeometry_ = first.Geometry;
+    }
+    setGeometry(restoredGeometry_);
+    if (saved && saved->FullScreen)
+        setWindowState(Qt::WindowFullScreen);
+    wasEnlarged_ = Enlarged();
+    canvas_.SetScale(1.0, filter_);
+    view_->SetZoom(ShownZoom());
+    ShowViewChoices();
+}
+
+void MainWindow::SaveWindow()
+{
+    WindowSettings settings;
+    settings.Geometry = Enlarged() ? normalGeometry() : geometry();
+    // Started full screen and never shown normally: the place it came with.
+    if (!settings.Geometry.isValid() || settings.Geometry.width() < 100 || settings.Geometry.height() < 100)
+        settings.Geometry = restoredGeometry_;
+    settings.Zoom = zoom_;
+    settings.Filter = filter_;
+    settings.FullScreen = isFullScreen();
+    TSettingsFile file = ReadSettingsFile(*this);
+    WriteWindowSettings(file, settings);
+    WriteSettingsFile(*this, file);
+}
+
+// Savegames.
+
+QString MainWindow::SavegameFolder()
+{
+    const QStringList recent = ReadRecentSavegames(ReadSettingsFile(*this));
+    if (!recent.isEmpty()) {
+        const QDir folder = QFileInfo(recent.first()).absoluteDir();
+        if (folder.exists())
+            return folder.path();
+    }
+    const QString careers = CareersFolder();
+    QDir().mkpath(careers);
+    return careers;
+}
+
+void MainWindow::RememberSavegame(const std::string& path)
+{
+    TSettingsFile file = ReadSettingsFile(*this);
+    WriteRecentSavegame(file, QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+    WriteSettingsFile(*this, file);
+}
+
+void MainWindow::NoteOpenedSavegame()
+{
+    // The game takes the file's name only when the whole file was good.
+    const std::optional<std::string> asked = std::exchange(openAsked_, std::nullopt);
+    if (asked && g_->SaveFileName == *asked)
+        RememberSavegame(*asked);
+}
+
+void MainWindow::FillRecentMenu()
+{
+    recentMenu_->clear();
+    int n = 0;
+    for (const QString& path : ReadRecentSavegames(ReadSettingsFile(*this))) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        ++n;
+        QString shown = QDir::toNativeSeparators(path);
+        const QString home = QDir::homePath();
+        if (shown.startsWith(home + QLatin1Char('/')))
+            shown = QLatin1Char('~') + shown.mid(home.size());
+        shown = recentMenu_->fontMetrics().elidedText(shown, Qt::ElideMiddle, kRecentItemWidth);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        recentMenu_->addAction(QStringLiteral("&%1 %2").arg(n).arg(shown), this, [this, path] { OpenRecent(path); });
+    }
+    if (n == 0)
+        recentMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+}
+
+void MainWindow::OpenRecent(const QString& path)
+{
+    recentToOpen_ = path.toStdString();
+    form_.Open1Click();
+    recentToOpen_.reset();
+    NoteOpenedSavegame();
+}

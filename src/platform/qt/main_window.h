@@ -1,15 +1,20 @@
 #pragma once
-// The game's main window: the menu, the 800 x 600 game area painted from a
-// persistent image, and everything the game asks of the window (Host).
+// The game's main window: the menu, the game area with the 800 x 600 stage
+// scaled to it (painted on a persistent image at the screen's resolution),
+// and everything the game asks of the window (Host).
 
 #include "core/game_state.h"
 #include "core/host.h"
 #include "platform/image_canvas.h"
+#include "platform/qt/stage_recording.h"
 #include "platform/qt/wave_player.h"
+#include "platform/qt/window_settings.h"
 #include "shell/main_form.h"
 
+#include <QCursor>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -22,6 +27,9 @@ class HighscoreDialog;
 class InfoDialog;
 class NewGameDialog;
 class QAction;
+class QActionGroup;
+class QMenu;
+class QShortcut;
 
 class MainWindow : public QMainWindow, public Host {
 public:
@@ -57,17 +65,50 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenu();
+    void BuildViewMenu(QMenu* view);
     // Paints the screen into the image when a repaint is pending.
     void PaintPending();
     std::optional<std::string> AskFileName(bool save);
 
+    // The stage's new place or scale: its image at the new size, drawn again.
+    void StageMoved();
+    void ShowCursor();
+    // Full screen and maximised windows show the stage as large as it fits
+    // until the player picks a zoom there; the normal window keeps its own.
+    bool Enlarged() const;
+    StageZoom ShownZoom() const;
+    void ChooseZoom(StageZoom zoom);
+    void ChooseFilter(PictureFilter filter);
+    void SetFullScreen(bool on);
+    void ShowViewChoices();
+    // Sizes the normal window so that its game area holds the zoom exactly.
+    void FitWindowToZoom();
+    void Settle();
+
+    // Where the window starts: as it was left, or as on the first run.
+    void RestoreWindow();
+    void SaveWindow();
+
+    // Savegames: the dialogs' folder and Game > Open recent.
+    QString SavegameFolder();
+    void RememberSavegame(const std::string& path);
+    void FillRecentMenu();
+    void OpenRecent(const QString& path);
+    // After the player's click or menu command: a savegame that was opened
+    // goes to the list.
+    void NoteOpenedSavegame();
+
     std::unique_ptr<TGameState> g_;
     MainForm form_;
-    QImage image_;
+    QImage stage_;
     ImageCanvas canvas_;
+    StageRecording recording_;
     GameView* view_ = nullptr;
     WavePlayer audio_;
     QTimer fiep_;
@@ -75,7 +116,29 @@ private:
     QHash<int, QTimer*> timers_;
     QAction* soundOn_ = nullptr;
     QAction* soundOff_ = nullptr;
-    InfoDialog* infoDialog_ = nullptr;
+    QActionGroup* zoomItems_ = nullptr;
+    QActionGroup* filterItems_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QShortcut* leaveFullScreen_ = nullptr;
+    // The five cursors at the stage's scale, and the one the game chose.
+    QList<QCursor> cursors_;
+    int cursorIndex_ = 0;
+    StageZoom zoom_ = StageZoom::One;
+    StageZoom enlargedZoom_ = StageZoom::Fit;
+    PictureFilter filter_ = PictureFilter::Sharp;
+    bool wasEnlarged_ = false;
+    bool maximisedBeforeFullScreen_ = false;
+    // For a moment after the window asked for a size or a state, the sizes
+    // it gets are the window manager's answer; after that a new size of the
+    // normal window is the player's, and the zoom becomes Fit.
+    bool settling_ = true;
+    QTimer settle_;
+    // The normal window's place as restored, while it has not been shown normally.
+    QRect restoredGeometry_;
+    // Open recent hands its path to the open dialog's place.
+    std::optional<std::string> recentToOpen_;
+    std::optional<std::string> openAsked_;    InfoDialog* infoDialog_ = nullptr;
     NewGameDialog* newGame_ = nullptr;
     HighscoreDialog* highDlg_ = nullptr;
     HelpWindow* help_ = nullptr;

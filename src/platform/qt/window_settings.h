@@ -1,0 +1,53 @@
+#pragma once
+// What the window remembers between runs, in sections of its own in the
+// game's settings file (zandrel.ini): its size and place, the zoom, the
+// pictures' filter and full screen; and the savegames used last, for the
+// file dialogs' folder and Game > Open recent.
+
+#include "persistence/settings_file.h"
+#include "platform/scaled_pictures.h"
+#include "platform/stage_geometry.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct WindowSettings {
+    // The normal (not full-screen) window's game area and menu, in logical
+    // pixels on the desktop.
+    QRect Geometry;
+    StageZoom Zoom = StageZoom::Fit;
+    PictureFilter Filter = PictureFilter::Sharp;
+    bool FullScreen = false;
+    bool operator==(const WindowSettings&) const = default;
+};
+
+// The window's section; nothing when it is missing or any of its values is
+// not one the window writes (the window then starts as on its first run).
+std::optional<WindowSettings> ReadWindowSettings(const TSettingsFile& file);
+void WriteWindowSettings(TSettingsFile& file, const WindowSettings& settings);
+
+constexpr int kRecentSavegames = 5;
+
+// The savegames used last, the latest first (as stored: some may be gone).
+QStringList ReadRecentSavegames(const TSettingsFile& file);
+// path becomes the latest; the list keeps its five latest, each once.
+void WriteRecentSavegame(TSettingsFile& file, const QString& path);
+
+// Where the window is placed the first time, or when its saved place is on
+// no screen: the largest whole zoom whose window (with its frame and menu)
+// fits the screen's available area, centred on it; when not even 1x fits,
+// the largest stage that fits, with the zoom Fit.
+struct FirstPlacement {
+    StageZoom Zoom;
+    QRect Geometry;  // the window's contents (menu and game area), logical pixels
+};
+// frame: what the window manager's frame adds around the contents;
+// menuHeight: the menu bar's height.
+FirstPlacement PlaceFirstWindow(QRect available, QSize frame, int menuHeight);
+
+// Whether enough of the window lies on one of the screens (their available
+// areas) to be seen and dragged back.
+bool PlaceIsOnScreen(QRect geometry, const QList<QRect>& screens);
