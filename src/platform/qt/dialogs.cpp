@@ -65,18 +65,19 @@ NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent, kDialogFlags)
     setWindowTitle(QStringLiteral("New Game"));
     setFixedSize(313, 214);
     AddBevel(this, 8, 8, 297, 161);
-    AddLabel(this, QStringLiteral("Please enter your name:"), 32, 16);
+    QLabel* nameLabel = AddLabel(this, QStringLiteral("Please enter your &name:"), 32, 16);
     edit1_ = new QLineEdit(this);
+    nameLabel->setBuddy(edit1_);
     Place(edit1_, 32, 40, 249, 21);
     auto* radioGroup1 = new QGroupBox(QStringLiteral("Difficulty"), this);
     Place(radioGroup1, 32, 72, 249, 73);
     // Children of the dialog over the group box, so the two form one pair.
-    radioButton1_ = new QRadioButton(QStringLiteral("Standard"), this);
+    radioButton1_ = new QRadioButton(QStringLiteral("&Standard"), this);
     Place(radioButton1_, 48, 96, 217, 17);
-    radioButton2_ = new QRadioButton(QStringLiteral("Hard"), this);
+    radioButton2_ = new QRadioButton(QStringLiteral("&Hard"), this);
     Place(radioButton2_, 48, 120, 209, 17);
-    auto* okBtn = AddButton(this, QStringLiteral("OK"), 79, 180);
-    auto* cancelBtn = AddButton(this, QStringLiteral("Cancel"), 159, 180);
+    auto* okBtn = AddButton(this, QStringLiteral("&OK"), 79, 180);
+    auto* cancelBtn = AddButton(this, QStringLiteral("&Cancel"), 159, 180);
     okBtn->setDefault(true);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,7 +107,7 @@ HighscoreDialog::HighscoreDialog(QWidget* parent)
     AddBevel(this, 8, 8, 297, 209);
     AddLabel(this, QStringLiteral("Years"), 192, 24);
     AddLabel(this, QStringLiteral("Total Points"), 232, 24);
-    auto* okBtn = AddButton(this, QStringLiteral("OK"), 119, 236);
+    auto* okBtn = AddButton(this, QStringLiteral("&OK"), 119, 236);
     okBtn->setDefault(true);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
 

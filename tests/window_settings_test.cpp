@@ -1,0 +1,177 @@
+// What the window keeps in the settings file beside the highscore, where it
+// starts, and the list of recent savegames.
+
+#include "persistence/highscore.h"
+#include "persistence/settings_file.h"
+#include "platform/qt/window_settings.h"
+#include "support/fake_host.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const std::string kHighscore =
+    "[High]\r\n"
+    "Name1=Ann, the = Great \r\n"
+    "Years1=5\r\n"
+    "Points1=500\r\n"
+    "Name2=Bo\r\n"
+    "Years2=3\r\n"
+    "Points2=400\r\n";
+
+const std::string kWindow =
+    "[Window]\n"
+    "Left=120\n"
+    "Top=-40\n"
+    "Width=1600\n"
+    "Height=1219\n"
+    "Zoom=2x\n"
+    "Pixels=smooth\n"
+    "FullScreen=1\n";
+
+TEST(WindowSettings, WrittenAndReadBack)
+{
+    for (const StageZoom zoom : {StageZoom::One, StageZoom::Two, StageZoom::Three, StageZoom::Fit})
+        for (const PictureFilter filter : {PictureFilter::Sharp, PictureFilter::Smooth})
+            for (const bool fullScreen : {false, true}) {
+                const WindowSettings settings{QRect(-1800, 25, 812, 633), zoom, filter, fullScreen};
+                TSettingsFile file;
+                WriteWindowSettings(file, settings);
+                EXPECT_EQ(ReadWindowSettings(TSettingsFile(file.Text())), settings) << file.Text();
+            }
+    const auto read = ReadWindowSettings(TSettingsFile(kWindow));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, (WindowSettings{QRect(120, -40, 1600, 1219), StageZoom::Two, PictureFilter::Smooth, true}));
+}
+
+TEST(WindowSettings, ADamagedSectionGivesTheFirstRunsDefaults)
+{
+    const struct {
+        const char* What;
+        const char* Key;
+        const char* Value;
+    } damages[] = {
+        {"a word for a number", "Left", "left"},    {"a number with more after it", "Top", "12px"},
+        {"an empty number", "Width", ""},           {"a blank in front", "Height", " 600"},
+        {"too small to see", "Width", "40"},        {"beyond any desktop", "Left", "99999999"},
+        {"past the int range", "Top", "9999999999999"},
+        {"an unknown zoom", "Zoom", "4x"},          {"a zoom in capitals", "Zoom", "FIT"},
+        {"an unknown filter", "Pixels", "blurry"}, {"full screen neither 0 nor 1", "FullScreen", "2"},
+    };
+    for (const auto& d : damages) {
+        TSettingsFile file(kWindow);
+        file.SetValue("Window", d.Key, d.Value);
+        EXPECT_FALSE(ReadWindowSettings(file)) << d.What;
+    }
+    for (const char* key : {"Left", "Top", "Width", "Height", "Zoom", "Pixels", "FullScreen"}) {
+        std::string text = kWindow;
+        const auto at = text.find(std::string(key) + "=");
+        text.erase(at, text.find('\n', at) - at + 1);
+        EXPECT_FALSE(ReadWindowSettings(TSettingsFile(text))) << "without " << key;
+    }
+    EXPECT_FALSE(ReadWindowSettings(TSettingsFile(kHighscore))) << "no window section";
+}
+
+// The highscore and the window share the file: each writes its own lines
+// and leaves the other's exactly as they were.
+TEST(WindowSettings, TheHighscoreReadsAndWritesAsBefore)
+{
+    FakeHost host;
+    std::string& text = host.Files[host.SettingsFilePath()];
+    text = kHighscore;
+
+    TSettingsFile file = ReadSettingsFile(host);
+    WriteWindowSettings(file, {QRect(10, 20, 800, 619), StageZoom::One, PictureFilter::Sharp, false});
+    WriteRecentSavegame(file, QStringLiteral("/home/ann/careers/ann.sav"));
+    ASSERT_TRUE(WriteSettingsFile(host, file));
+    ASSERT_EQ(text.substr(0, kHighscore.size()), kHighscore) << "the highscore's lines come first, unchanged";
+
+    // The dialog's texts are read as before.
+    Highscore1Click(*std::make_unique<TGameState>(), host);
+    ASSERT_FALSE(host.HighscoreShown.empty());
+    EXPECT_EQ(host.HighscoreShown.back()[0], "Ann, the = Great ");
+    EXPECT_EQ(host.HighscoreShown.back()[6], "3");
+    EXPECT_EQ(host.HighscoreShown.back()[11], "400");
+
+    // A new entry changes the highscore's lines only.
+    const std::string windowPart = text.substr(kHighscore.size());
+    auto g = std::make_unique<TGameState>();
+    g->Player().Name = "Cy";
+    g->CareerPoints = 450;
+    UpdateHighscore(*g, host);
+    const TSettingsFile after(text);
+    EXPECT_EQ(after.Value("High", "Name2"), "Cy");
+    EXPECT_EQ(after.Value("High", "Name3"), "Bo");
+    EXPECT_NE(text.find(windowPart), std::string::npos) << text;
+    EXPECT_EQ(ReadWindowSettings(after),
+              (WindowSettings{QRect(10, 20, 800, 619), StageZoom::One, PictureFilter::Sharp, false}));
+    EXPECT_EQ(ReadRecentSavegames(after), QStringList{QStringLiteral("/home/ann/careers/ann.sav")});
+}
+
+TEST(RecentSavegames, TheFiveLatestEachOnceTheLatestFirst)
+{
+    TSettingsFile file;
+    for (const char* path : {"/a.sav", "/b.sav", "/c.sav", "/b.sav", "/d.sav", "/e.sav", "/f.sav", "/g.sav"})
+        WriteRecentSavegame(file, QString::fromLatin1(path));
+    EXPECT_EQ(ReadRecentSavegames(file),
+              (QStringList{"/g.sav", "/f.sav", "/e.sav", "/d.sav", "/b.sav"}));
+
+    // Odd names are kept as they are; empty entries are no savegames.
+    TSettingsFile odd("[Savegames]\nRecent1=\nRecent2=/x/a = b; c.sav\nRecent3=/y/ü.sav\n");
+    EXPECT_EQ(ReadRecentSavegames(odd), (QStringList{"/x/a = b; c.sav", QStringLiteral("/y/ü.sav")}));
+    WriteRecentSavegame(odd, QStringLiteral("/y/ü.sav"));
+    EXPECT_EQ(ReadRecentSavegames(TSettingsFile(odd.Text())), (QStringList{QStringLiteral("/y/ü.sav"), "/x/a = b; c.sav"}));
+}
+
+TEST(FirstPlacement, TheLargestWholeZoomThatFitsCentred)
+{
+    const QSize frame(16, 48);
+    const int menu = 20;
+    const struct {
+        QRect Available;
+        StageZoom Zoom;
+        QSize Contents;
+    } cases[] = {
+        {QRect(0, 0, 1024, 740), StageZoom::One, QSize(800, 620)},
+        {QRect(0, 0, 1920, 1040), StageZoom::One, QSize(800, 620)},  // 2x is 1200 high
+        {QRect(0, 0, 2560, 1400), StageZoom::Two, QSize(1600, 1220)},
+        {QRect(1920, 0, 3840, 2120), StageZoom::Three, QSize(2400, 1820)},
+        // 200 % on a 1920 x 1080 screen: not even 1x fits.
+        {QRect(0, 0, 960, 520), StageZoom::Fit, QSize(603, 452 + menu)},
+    };
+    for (const auto& c : cases) {
+        const FirstPlacement placed = PlaceFirstWindow(c.Available, frame, menu);
+        EXPECT_EQ(placed.Zoom, c.Zoom) << c.Available.width();
+        EXPECT_EQ(placed.Geometry.size(), c.Contents) << c.Available.width();
+        // The window with its frame lies inside the area, centred.
+        const QRect window = placed.Geometry.adjusted(-frame.width() / 2, -(frame.height() - frame.width() / 2),
+                                                      frame.width() / 2, frame.width() / 2);
+        EXPECT_TRUE(c.Available.contains(window)) << c.Available.width();
+        EXPECT_LE(std::abs(window.center().x() - c.Available.center().x()), 1) << c.Available.width();
+        EXPECT_LE(std::abs(window.center().y() - c.Available.center().y()), 1) << c.Available.width();
+    }
+}
+
+TEST(FirstPlacement, APlaceOffEveryScreenIsNotUsed)
+{
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const struct {
+        QRect Window;
+        bool OnScreen;
+    } cases[] = {
+        {QRect(100, 100, 800, 619), true},
+        {QRect(2500, 900, 800, 619), true},     // on the second screen
+        {QRect(1500, 100, 800, 619), true},     // across both
+        {QRect(-780, 100, 800, 619), false},    // 20 pixels show: too few to grab
+        {QRect(-700, -500, 800, 619), true},    // its lower right corner shows
+        {QRect(3300, 100, 800, 619), false},    // right of everything
+        {QRect(2000, 1100, 800, 619), false},   // below the second screen
+        {QRect(100, -700, 800, 619), false},    // above the top
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceIsOnScreen(c.Window, screens), c.OnScreen) << c.Window.x() << "," << c.Window.y();
+}
+
+}  // namespace
