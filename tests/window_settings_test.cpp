@@ -5,6 +5,9 @@
 #include "persistence/settings_file.h"
 #include "platform/qt/window_settings.h"
 #include "support/fake_host.h"
+#include "support/script_runner.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +126,20 @@ TEST(RecentSavegames, TheFiveLatestEachOnceTheLatestFirst)
     EXPECT_EQ(ReadRecentSavegames(odd), (QStringList{"/x/a = b; c.sav", QStringLiteral("/y/ü.sav")}));
     WriteRecentSavegame(odd, QStringLiteral("/y/ü.sav"));
     EXPECT_EQ(ReadRecentSavegames(TSettingsFile(odd.Text())), (QStringList{QStringLiteral("/y/ü.sav"), "/x/a = b; c.sav"}));
+}
+
+TEST(RecentSavegames, TheDialogsStartInTheFolderOfTheLastOne)
+{
+    const TempDir home;
+    const QString careers = QString::fromStdString(home / "data/zandrel/careers");
+    const QString elsewhere = QString::fromStdString(home / "elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+
+    EXPECT_EQ(SavegameFolder({}, careers), careers) << "the first time";
+    EXPECT_TRUE(QDir(careers).exists()) << "made when first needed";
+    EXPECT_EQ(SavegameFolder({elsewhere + "/ann.sav", careers + "/bo.sav"}, careers), elsewhere);
+    EXPECT_EQ(SavegameFolder({elsewhere + "/gone/ann.sav", elsewhere + "/bo.sav"}, careers), careers)
+        << "a folder that is gone";
 }
 
 TEST(FirstPlacement, TheLargestWholeZoomThatFitsCentred)

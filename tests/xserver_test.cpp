@@ -1,7 +1,10 @@
 // The real window through a real X server: starts Xvfb on a free display,
 // starts the game with a seed, clicks "New Game" and types a name with
 // xdotool (the pointer and keys go through the X server), then checks the
-// window title and the town screen's pixels in a grab of the screen.
+// window title and the town screen's pixels in a grab of the screen. Then,
+// under a window manager, the stage scaled with the window: zooms, full
+// screen, a window of another shape and desktop scaling, each found in a
+// grab of the screen and clicked where it shows.
 
 #include "support/script_runner.h"
 
@@ -16,7 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <signal.h>
 #include <spawn.h>
@@ -80,7 +88,7 @@ struct XServer {
     std::optional<Child> Process;
     std::string Display;
 
-    XServer()
+    explicit XServer(const std::string& size = "1024x768")
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -91,7 +99,7 @@ struct XServer {
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        Process.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24",
+        Process.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", size + "x24",
                                                  "-nolisten", "tcp"},
                         &actions);
         posix_spawn_file_actions_destroy(&actions);
@@ -208,6 +216,272 @@ TEST(XServer, NewGameThroughTheRealWindow)
     for (const auto& p : pixels)
         EXPECT_EQ(screen.pixel(origin->x() + p.X, origin->y() + p.Y), p.Colour) << p.X << "," << p.Y;
     EXPECT_TRUE(game.Running());
+}
+
+// Where the stage shows on the screen: its top left corner and its scale in
+// screen pixels per stage pixel.
+struct StageOnScreen {
+    double Left = 0, Top = 0, Scale = 0;
+    double Right() const { return Left + 800 * Scale; }
+    double Bottom() const { return Top + 600 * Scale; }
+    // The screen pixel in the middle of stage pixel (x, y), for xdotool.
+    std::string At(int x, int y) const
+    {
+        return std::to_string(static_cast<int>(Left + (x + 0.5) * Scale)) + " " +
+               std::to_string(static_cast<int>(Top + (y + 0.5) * Scale));
+    }
+};
+
+// The title screen's stage, found by the grey faces of its two buttons
+// (stage x 243 to 357 and 433 to 547, y 493 to 547): the rows of grey that
+// run over a whole face, wherever the window is and whatever its scale.
+std::optional<StageOnScreen> FindTitleStage(const QImage& screen)
+{
+    struct Face {
+        int FirstRow = -1, LastRow = -1, Rows = 0;
+    };
+    std::map<std::pair<int, int>, Face> faces;  // by the grey run's first and last column
+    for (int y = 0; y < screen.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width();) {
+            if (row[x] != kGrey) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < screen.width() && row[x] == kGrey)
+                ++x;
+            if (x - first < 40)
+                continue;
+            Face& face = faces[{first, x}];
+            if (face.FirstRow < 0)
+                face.FirstRow = y;
+            face.LastRow = y;
+            ++face.Rows;
+        }
+    }
+    std::vector<std::pair<std::pair<int, int>, Face>> found;
+    for (const auto& f : faces)
+        if (f.second.Rows >= 8)
+            found.push_back(f);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second.Rows > b.second.Rows; });
+    if (found.size() < 2)
+        return std::nullopt;
+    auto left = found[0], right = found[1];
+    if (left.first.first > right.first.first)
+        std::swap(left, right);
+    StageOnScreen stage;
+    stage.Scale = double(right.first.second - left.first.first) / (547 - 243);
+    stage.Left = left.first.first - 243 * stage.Scale;
+    stage.Top = left.second.FirstRow - 493 * stage.Scale;
+    // Both faces as wide and high as the scale makes them.
+    const auto near = [&](double a, double b) { return std::abs(a - b) <= 1.5; };
+    if (!near(left.first.second - left.first.first, 114 * stage.Scale) ||
+        !near(right.first.second - right.first.first, 114 * stage.Scale) ||
+        !near(left.second.LastRow + 1 - left.second.FirstRow, 54 * stage.Scale) ||
+        !near(right.second.FirstRow, left.second.FirstRow))
+        return std::nullopt;
+    return stage;
+}
+
+// The game window's contents size (menu and game area).
+std::optional<QSize> GameWindowSize()
+{
+    const std::string out = Output("xdotool search --onlyvisible --name '^Zandrel' getwindowgeometry 2>/dev/null");
+    const auto geometry = out.find("Geometry: ");
+    int width = 0, height = 0;
+    if (geometry == std::string::npos || std::sscanf(out.c_str() + geometry, "Geometry: %dx%d", &width, &height) != 2)
+        return std::nullopt;
+    return QSize(width, height);
+}
+
+// The runs of the margins' colour left and right of the stage, along its
+// middle row.
+std::pair<int, int> MarginsBeside(const QImage& screen, const StageOnScreen& stage)
+{
+    const QRgb margin = qRgb(24, 22, 20);
+    const int y = static_cast<int>(stage.Top + 300 * stage.Scale);
+    int left = 0, right = 0;
+    for (int x = static_cast<int>(std::floor(stage.Left)) - 1; x >= 0 && screen.pixel(x, y) == margin; --x)
+        ++left;
+    for (int x = static_cast<int>(std::ceil(stage.Right())); x < screen.width() && screen.pixel(x, y) == margin; ++x)
+        ++right;
+    return {left, right};
+}
+
+bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+// The game under a window manager on a screen of its own size.
+class WindowedGame : public ::testing::Test {
+protected:
+    void Start(const std::string& screenSize, const std::vector<std::pair<const char*, const char*>>& environment = {})
+    {
+        ASSERT_TRUE(OnPath("Xvfb") && OnPath("xdotool") && OnPath("openbox"))
+            << "the X-server tests need Xvfb, xdotool and openbox (make test-deps)";
+        server_.emplace(screenSize);
+        ASSERT_FALSE(server_->Display.empty()) << "Xvfb did not start";
+        setenv("DISPLAY", server_->Display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
+        setenv("XDG_DATA_HOME", data_.Path().c_str(), 1);
+        manager_.emplace(std::vector<std::string>{"openbox"});
+        // Time for the window manager to take the screen before the game maps its window.
+        std::this_thread::sleep_for(1s);
+        for (const auto& [name, value] : environment)
+            setenv(name, value, 1);
+        game_.emplace(std::vector<std::string>{ZandrelBinary(), "--seed", "5"});
+        for (const auto& [name, value] : environment)
+            unsetenv(name);
+        ASSERT_TRUE(game_->Started());
+        ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel$"); })) << "no window titled Zandrel";
+        // Grabs of this test's own X server.
+        static int argc = 1;
+        static char name[] = "xserver_test";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+    }
+
+    void TearDown() override
+    {
+        app_.reset();
+        game_.reset();
+        manager_.reset();
+        server_.reset();
+    }
+
+    // The title screen's stage once it shows as asked.
+    StageOnScreen StageWhen(const std::function<bool(const StageOnScreen&)>& wanted, const char* what)
+    {
+        std::optional<StageOnScreen> stage;
+        const bool found = WaitFor([&] { return (stage = FindTitleStage(GrabScreen())) && wanted(*stage); }, 10s);
+        if (!found) {
+            ADD_FAILURE() << what << ": " << (stage ? "the stage is at " + std::to_string(stage->Left) + "," +
+                                                          std::to_string(stage->Top) + " scale " +
+                                                          std::to_string(stage->Scale)
+                                                    : std::string("the title screen's buttons were not found"));
+            GrabScreen().save(QString::fromStdString(config_ / "failed.png"));
+        }
+        return stage.value_or(StageOnScreen{});
+    }
+
+    // A click on "New Game" where the stage shows it opens the new-game
+    // dialog; Escape closes it again.
+    void ExpectNewGameButtonAt(const StageOnScreen& stage, const char* what)
+    {
+        ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(300, 520) + " click 1")) << what;
+        ASSERT_TRUE(WaitFor([] { return WindowNamed("^New Game$"); }, 10s)) << what << ": no new-game dialog";
+        ASSERT_TRUE(Shell("xdotool key Escape")) << what;
+        ASSERT_TRUE(WaitFor([] { return !WindowNamed("^New Game$"); }, 10s)) << what;
+        std::this_thread::sleep_for(300ms);
+    }
+
+    void Keys(const std::string& keys)
+    {
+        ASSERT_TRUE(Shell("xdotool key --delay 150 " + keys));
+    }
+
+    const TempDir config_, data_;
+    std::optional<XServer> server_;
+    std::optional<Child> manager_;
+    std::optional<Child> game_;
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+bool Near(double a, double b, double within = 1.5) { return std::abs(a - b) <= within; }
+
+TEST_F(WindowedGame, ZoomFullScreenAndAnyShapeKeepTheStageClickable)
+{
+    ASSERT_NO_FATAL_FAILURE(Start("2560x1440"));
+
+    // First start: the largest whole zoom that fits, 2x, centred on the screen.
+    StageOnScreen stage = StageWhen([](const StageOnScreen& s) { return Near(s.Scale, 2, 0.01); }, "first start at 2x");
+    EXPECT_TRUE(Near((stage.Left + stage.Right()) / 2, 1280, 12)) << stage.Left;
+    EXPECT_TRUE(Near((stage.Top + stage.Bottom()) / 2, 720, 40)) << stage.Top;
+    ExpectNewGameButtonAt(stage, "2x");
+
+    Keys("alt+v 1");
+    stage = StageWhen([](const StageOnScreen& s) { return Near(s.Scale, 1, 0.01); }, "View > 1x");
+    ExpectNewGameButtonAt(stage, "1x");
+
+    Keys("alt+v 2");
+    stage = StageWhen([](const StageOnScreen& s) { return Near(s.Scale, 2, 0.01); }, "View > 2x");
+    ExpectNewGameButtonAt(stage, "2x again");
+
+    // Full screen: as large as fits under the menu, centred, down to the
+    // screen's bottom edge.
+    Keys("F11");
+    stage = StageWhen([](const StageOnScreen& s) { return s.Scale > 2.2; }, "full screen");
+    EXPECT_TRUE(Near(stage.Bottom(), 1440, 2)) << stage.Bottom();
+    EXPECT_TRUE(Near((stage.Left + stage.Right()) / 2, 1280, 1.5)) << stage.Left;
+    ExpectNewGameButtonAt(stage, "full screen");
+
+    // Escape leaves full screen: the 2x window again.
+    Keys("Escape");
+    stage = StageWhen([](const StageOnScreen& s) { return Near(s.Scale, 2, 0.01); }, "back from full screen");
+    ExpectNewGameButtonAt(stage, "back from full screen");
+
+    // A window of another shape: the stage as large as fits, centred in the
+    // game area; a click in the margin beside it is no click of the game.
+    ASSERT_TRUE(Shell("xdotool search --onlyvisible --name '^Zandrel$' windowsize --sync %@ 1500 700"));
+    stage = StageWhen([](const StageOnScreen& s) { return s.Scale < 1.2; }, "a wide window");
+    EXPECT_EQ(GameWindowSize(), QSize(1500, 700));
+    // As high as the game area under the menu, centred between margins of
+    // the same width.
+    EXPECT_GT(stage.Scale * 600, 700 - 40);
+    EXPECT_LT(stage.Scale * 600, 700 - 10);
+    const auto [leftMargin, rightMargin] = MarginsBeside(GrabScreen(), stage);
+    EXPECT_LE(std::abs(leftMargin - rightMargin), 1) << leftMargin << " " << rightMargin;
+    EXPECT_TRUE(Near(leftMargin + rightMargin + 800 * stage.Scale, 1500, 1.5)) << leftMargin << " " << rightMargin;
+    // A click in the margin beside "New Game" is no click of the game.
+    const int marginX = static_cast<int>(stage.Left) - leftMargin / 2;
+    const int buttonRow = static_cast<int>(stage.Top + 520 * stage.Scale);
+    ASSERT_TRUE(Shell("xdotool mousemove " + std::to_string(marginX) + " " + std::to_string(buttonRow) + " click 1"));
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(WindowNamed("^New Game$")) << "a click in the margin acted on the stage";
+
+    // "New Game" where it shows now starts a career.
+    ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(300, 520) + " click 1"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^New Game$"); })) << "no new-game dialog";
+    ASSERT_TRUE(Shell("xdotool type --delay 40 'Ann Xvfb'"));
+    ASSERT_TRUE(Shell("xdotool key Return"));
+    EXPECT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships - Ann Xvfb, 1st year$"); }));
+
+    // Ctrl+Q asks the closing question, in a box titled with the game's name.
+    Keys("ctrl+q");
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships$"); })) << "no closing question";
+    ASSERT_TRUE(Shell("xdotool key alt+y"));
+    EXPECT_TRUE(WaitFor([&] { return !game_->Running(); })) << "the game did not close";
+
+    // The window's section is kept: the shape the player gave it, and Fit.
+    std::ifstream in(config_ / "zandrel.ini");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("[Window]"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("Width=1500\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("Zoom=fit\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("FullScreen=0\n"), std::string::npos) << text.str();
+
+    // The next start brings the window back as it was left.
+    game_.emplace(std::vector<std::string>{ZandrelBinary(), "--seed", "5"});
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel$"); })) << "no window at the second start";
+    const StageOnScreen again = StageWhen([](const StageOnScreen& s) { return s.Scale < 1.2; }, "second start");
+    EXPECT_EQ(GameWindowSize(), QSize(1500, 700));
+    EXPECT_TRUE(Near(again.Left, stage.Left, 1.5) && Near(again.Top, stage.Top, 1.5))
+        << again.Left << "," << again.Top << " after " << stage.Left << "," << stage.Top;
+}
+
+// At 200 % desktop scaling on a 1920 x 1080 screen not even 1x fits: the
+// window starts with the whole stage on the screen, and clicks still land.
+TEST_F(WindowedGame, AtTwiceTheScaleTheWholeStageIsOnTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(Start("1920x1080", {{"QT_SCALE_FACTOR", "2"}}));
+    const StageOnScreen stage = StageWhen([](const StageOnScreen&) { return true; }, "200 %");
+    EXPECT_GE(stage.Left, 0);
+    EXPECT_GE(stage.Top, 0);
+    EXPECT_LE(stage.Right(), 1920);
+    EXPECT_LE(stage.Bottom(), 1080);
+    EXPECT_GT(stage.Scale, 1.4) << "as large as fits";
+    ExpectNewGameButtonAt(stage, "200 %");
 }
 
 }  // namespace

@@ -291,7 +291,7 @@ std::optional<NewGameChoice> MainWindow::RunNewGameDialog() { return newGame_->R
 
 std::optional<std::string> MainWindow::AskFileName(bool save)
 {
-    QFileDialog dialog(this, QString(), SavegameFolder());
+    QFileDialog dialog(this, QString(), SavegameFolder(ReadRecentSavegames(ReadSettingsFile(*this)), CareersFolder()));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(kSavegameFilters);
@@ -533,19 +533,6 @@ void MainWindow::SaveWindow()
 }
 
 // Savegames.
-
-QString MainWindow::SavegameFolder()
-{
-    const QStringList recent = ReadRecentSavegames(ReadSettingsFile(*this));
-    if (!recent.isEmpty()) {
-        const QDir folder = QFileInfo(recent.first()).absoluteDir();
-        if (folder.exists())
-            return folder.path();
-    }
-    const QString careers = CareersFolder();
-    QDir().mkpath(careers);
-    return careers;
-}
 
 void MainWindow::RememberSavegame(const std::string& path)
 {

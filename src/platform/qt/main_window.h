@@ -95,8 +95,7 @@ private:
     void RestoreWindow();
     void SaveWindow();
 
-    // Savegames: the dialogs' folder and Game > Open recent.
-    QString SavegameFolder();
+    // Savegames: the list of Game > Open recent.
     void RememberSavegame(const std::string& path);
     void FillRecentMenu();
     void OpenRecent(const QString& path);

@@ -1,5 +1,8 @@
 #include "platform/qt/window_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -93,6 +96,17 @@ void WriteRecentSavegame(TSettingsFile& file, const QString& path)
     paths.prepend(path);
     for (int n = 1; n <= kRecentSavegames; ++n)
         file.SetValue(kSavegameSection, RecentKey(n), n <= paths.size() ? paths[n - 1].toStdString() : "");
+}
+
+QString SavegameFolder(const QStringList& recent, const QString& careers)
+{
+    if (!recent.isEmpty()) {
+        const QDir folder = QFileInfo(recent.first()).absoluteDir();
+        if (folder.exists())
+            return folder.path();
+    }
+    QDir().mkpath(careers);
+    return careers;
 }
 
 FirstPlacement PlaceFirstWindow(QRect available, QSize frame, int menuHeight)

@@ -36,6 +36,10 @@ QStringList ReadRecentSavegames(const TSettingsFile& file);
 // path becomes the latest; the list keeps its five latest, each once.
 void WriteRecentSavegame(TSettingsFile& file, const QString& path);
 
+// The folder the open and save dialogs start in: that of the savegame used
+// last while it exists, else careers, made when it is missing.
+QString SavegameFolder(const QStringList& recent, const QString& careers);
+
 // Where the window is placed the first time, or when its saved place is on
 // no screen: the largest whole zoom whose window (with its frame and menu)
 // fits the screen's available area, centred on it; when not even 1x fits,
