@@ -6,6 +6,8 @@
 #include "platform/qt/scaled_pictures.h"
 #include "platform/qt/stage_geometry.h"
 #include "platform/qt/stage_recording.h"
+#include "shell/main_form.h"
+#include "support/career_fixture.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -273,6 +275,29 @@ TEST(StageRecording, ANewScaleDrawsTheSameStageAgain)
     // The canvas is left as the game last set it: the next text is red on the page colour.
     recording.TextOut(20, 300, "Ann");
     EXPECT_EQ(stage.Image.pixel(StageToDevice(20, 3.5683333), StageToDevice(300, 3.5683333)), qRgb(227, 207, 119));
+}
+
+// The same with the game's own screens, as they are painted.
+TEST(StageRecording, TheGamesScreensDrawnAgainAtANewScale)
+{
+    CareerHost host;
+    GamePtr g = NewCareer(host, 7);
+    for (const TScreenId screen : {scTitle, scTown, scShop, scCalendar, scRanking, scMageInfo, scTournament}) {
+        g->CurrentScreen = screen;
+        ScaledStage stage(1.0);
+        StageRecording recording(stage.Canvas);
+        MainForm::PaintState(*g, recording);
+
+        for (const double scale : {1.5, 2.0}) {
+            ScaledStage direct(scale);
+            MainForm::PaintState(*g, direct.Canvas);
+            stage.Image = QImage(direct.Image.size(), QImage::Format_RGB32);
+            stage.Image.fill(Qt::black);
+            stage.Canvas.SetScale(scale, PictureFilter::Sharp);
+            ASSERT_TRUE(recording.Replay());
+            EXPECT_EQ(stage.Image, direct.Image) << "screen " << screen << " at " << scale;
+        }
+    }
 }
 
 TEST(StageRecording, KeepsOnlyWhatStillShows)

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -41,10 +40,9 @@ QCursor GameCursor(int index, double scale, double ratio, PictureFilter filter)
     scale = std::clamp(scale, 0.5, kLargestCursorScale);
     const QSize size(StageToDevice(picture.width(), scale), StageToDevice(picture.height(), scale));
     QPixmap scaled = QPixmap::fromImage(ScalePicture(picture, size, filter));
-    // Device pixels in the pixmap; the hot spot in logical pixels.
     scaled.setDevicePixelRatio(ratio);
-    const auto hot = [&](int x) {
-        return static_cast<int>(std::floor((StageToDevice(x, scale) + StageToDevice(x + 1, scale)) / 2.0 / ratio));
-    };
+    // The hot spot in the pixmap's own pixels (the X platform plugin takes it
+    // so, at every ratio): the middle of the hot pixel's block.
+    const auto hot = [&](int x) { return (StageToDevice(x, scale) + StageToDevice(x + 1, scale)) / 2; };
     return QCursor(scaled, hot(c.HotX), hot(c.HotY));
 }
