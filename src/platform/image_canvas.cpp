@@ -47,8 +47,15 @@ QFont ImageCanvas::GameFont(int cellHeight)
 const QImage& ImageCanvas::Picture(int id)
 {
     auto found = pictures_.find(id);
-    if (found == pictures_.end())
-        found = pictures_.insert(id, QImage(QStringLiteral(":/bitmaps/%1.png").arg(id)));
+    if (found == pictures_.end()) {
+        QImage picture(QStringLiteral(":/bitmaps/%1.png").arg(id));
+        // The pictures come as 16-colour files; drawn in the image's own
+        // format they are copied instead of converted at every paint.
+        if (!picture.isNull())
+            picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                        : QImage::Format_RGB32);
+        found = pictures_.insert(id, picture);
+    }
     return *found;
 }
 
