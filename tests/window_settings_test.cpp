@@ -15,24 +15,22 @@
 
 namespace {
 
-const std::string kHighscore =
-    "[High]\r\n"
-    "Name1=Ann, the = Great \r\n"
-    "Years1=5\r\n"
-    "Points1=500\r\n"
-    "Name2=Bo\r\n"
-    "Years2=3\r\n"
-    "Points2=400\r\n";
+const std::string kHighscore = "[High]\r\n"
+                               "Name1=Ann, the = Great \r\n"
+                               "Years1=5\r\n"
+                               "Points1=500\r\n"
+                               "Name2=Bo\r\n"
+                               "Years2=3\r\n"
+                               "Points2=400\r\n";
 
-const std::string kWindow =
-    "[Window]\n"
-    "Left=120\n"
-    "Top=-40\n"
-    "Width=1600\n"
-    "Height=1219\n"
-    "Zoom=2x\n"
-    "Pixels=smooth\n"
-    "FullScreen=1\n";
+const std::string kWindow = "[Window]\n"
+                            "Left=120\n"
+                            "Top=-40\n"
+                            "Width=1600\n"
+                            "Height=1219\n"
+                            "Zoom=2x\n"
+                            "Pixels=smooth\n"
+                            "FullScreen=1\n";
 
 TEST(WindowSettings, WrittenAndReadBack)
 {
@@ -56,12 +54,17 @@ TEST(WindowSettings, ADamagedSectionGivesTheFirstRunsDefaults)
         const char* Key;
         const char* Value;
     } damages[] = {
-        {"a word for a number", "Left", "left"},    {"a number with more after it", "Top", "12px"},
-        {"an empty number", "Width", ""},           {"a blank in front", "Height", " 600"},
-        {"too small to see", "Width", "40"},        {"beyond any desktop", "Left", "99999999"},
+        {"a word for a number", "Left", "left"},
+        {"a number with more after it", "Top", "12px"},
+        {"an empty number", "Width", ""},
+        {"a blank in front", "Height", " 600"},
+        {"too small to see", "Width", "40"},
+        {"beyond any desktop", "Left", "99999999"},
         {"past the int range", "Top", "9999999999999"},
-        {"an unknown zoom", "Zoom", "4x"},          {"a zoom in capitals", "Zoom", "FIT"},
-        {"an unknown filter", "Pixels", "blurry"}, {"full screen neither 0 nor 1", "FullScreen", "2"},
+        {"an unknown zoom", "Zoom", "4x"},
+        {"a zoom in capitals", "Zoom", "FIT"},
+        {"an unknown filter", "Pixels", "blurry"},
+        {"full screen neither 0 nor 1", "FullScreen", "2"},
     };
     for (const auto& d : damages) {
         TSettingsFile file(kWindow);
@@ -118,14 +121,14 @@ TEST(RecentSavegames, TheFiveLatestEachOnceTheLatestFirst)
     TSettingsFile file;
     for (const char* path : {"/a.sav", "/b.sav", "/c.sav", "/b.sav", "/d.sav", "/e.sav", "/f.sav", "/g.sav"})
         WriteRecentSavegame(file, QString::fromLatin1(path));
-    EXPECT_EQ(ReadRecentSavegames(file),
-              (QStringList{"/g.sav", "/f.sav", "/e.sav", "/d.sav", "/b.sav"}));
+    EXPECT_EQ(ReadRecentSavegames(file), (QStringList{"/g.sav", "/f.sav", "/e.sav", "/d.sav", "/b.sav"}));
 
     // Odd names are kept as they are; empty entries are no savegames.
     TSettingsFile odd("[Savegames]\nRecent1=\nRecent2=/x/a = b; c.sav\nRecent3=/y/ü.sav\n");
     EXPECT_EQ(ReadRecentSavegames(odd), (QStringList{"/x/a = b; c.sav", QStringLiteral("/y/ü.sav")}));
     WriteRecentSavegame(odd, QStringLiteral("/y/ü.sav"));
-    EXPECT_EQ(ReadRecentSavegames(TSettingsFile(odd.Text())), (QStringList{QStringLiteral("/y/ü.sav"), "/x/a = b; c.sav"}));
+    EXPECT_EQ(ReadRecentSavegames(TSettingsFile(odd.Text())),
+              (QStringList{QStringLiteral("/y/ü.sav"), "/x/a = b; c.sav"}));
 }
 
 TEST(RecentSavegames, TheDialogsStartInTheFolderOfTheLastOne)
@@ -178,14 +181,13 @@ TEST(FirstPlacement, APlaceOffEveryScreenIsNotUsed)
         QRect Window;
         bool OnScreen;
     } cases[] = {
-        {QRect(100, 100, 800, 619), true},
-        {QRect(2500, 900, 800, 619), true},     // on the second screen
-        {QRect(1500, 100, 800, 619), true},     // across both
-        {QRect(-780, 100, 800, 619), false},    // 20 pixels show: too few to grab
-        {QRect(-700, -500, 800, 619), true},    // its lower right corner shows
-        {QRect(3300, 100, 800, 619), false},    // right of everything
-        {QRect(2000, 1100, 800, 619), false},   // below the second screen
-        {QRect(100, -700, 800, 619), false},    // above the top
+        {QRect(100, 100, 800, 619), true},    {QRect(2500, 900, 800, 619), true},  // on the second screen
+        {QRect(1500, 100, 800, 619), true},                                        // across both
+        {QRect(-780, 100, 800, 619), false},                                       // 20 pixels show: too few to grab
+        {QRect(-700, -500, 800, 619), true},                                       // its lower right corner shows
+        {QRect(3300, 100, 800, 619), false},                                       // right of everything
+        {QRect(2000, 1100, 800, 619), false},                                      // below the second screen
+        {QRect(100, -700, 800, 619), false},                                       // above the top
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlaceIsOnScreen(c.Window, screens), c.OnScreen) << c.Window.x() << "," << c.Window.y();

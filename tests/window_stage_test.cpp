@@ -2,10 +2,10 @@
 // how it is drawn at device resolution, and how it is drawn again at a new
 // scale with what was drawn between two paints.
 
-#include "platform/qt/image_canvas.h"
-#include "platform/qt/scaled_pictures.h"
-#include "platform/qt/stage_geometry.h"
+#include "platform/image_canvas.h"
 #include "platform/qt/stage_recording.h"
+#include "platform/scaled_pictures.h"
+#include "platform/stage_geometry.h"
 #include "shell/main_form.h"
 #include "support/career_fixture.h"
 
@@ -80,8 +80,8 @@ TEST(StagePlacement, DevicePixelsMapBackToTheStagePixelDrawnThere)
         const auto corner = DeviceToStage(placed, QPointF(37 + size.width() - 0.01, 11 + size.height() - 0.01));
         ASSERT_TRUE(corner);
         EXPECT_EQ(*corner, QPoint(799, 599)) << scale;
-        for (const QPointF margin : {QPointF(36.9, 20), QPointF(37 + size.width(), 20), QPointF(100, 10.99),
-                                     QPointF(100, 11 + size.height())})
+        for (const QPointF margin :
+             {QPointF(36.9, 20), QPointF(37 + size.width(), 20), QPointF(100, 10.99), QPointF(100, 11 + size.height())})
             EXPECT_FALSE(DeviceToStage(placed, margin)) << scale << " " << margin.x() << "," << margin.y();
     }
 }
@@ -144,7 +144,8 @@ struct ScaledStage {
     QImage Image;
     ImageCanvas Canvas{Image};
     explicit ScaledStage(double scale)
-        : Image((EnsureGuiApplication(), StageToDevice(kStageWidth, scale)), StageToDevice(kStageHeight, scale), QImage::Format_RGB32)
+        : Image((EnsureGuiApplication(), StageToDevice(kStageWidth, scale)), StageToDevice(kStageHeight, scale),
+                QImage::Format_RGB32)
     {
         Image.fill(Qt::white);
         Canvas.SetScale(scale, PictureFilter::Sharp);

@@ -16,18 +16,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <signal.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -99,9 +99,9 @@ struct XServer {
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        Process.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", size + "x24",
-                                                 "-nolisten", "tcp"},
-                        &actions);
+        Process.emplace(
+            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", size + "x24", "-nolisten", "tcp"},
+            &actions);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         FILE* in = fdopen(fds[0], "r");
@@ -355,10 +355,10 @@ protected:
         std::optional<StageOnScreen> stage;
         const bool found = WaitFor([&] { return (stage = FindTitleStage(GrabScreen())) && wanted(*stage); }, 10s);
         if (!found) {
-            ADD_FAILURE() << what << ": " << (stage ? "the stage is at " + std::to_string(stage->Left) + "," +
-                                                          std::to_string(stage->Top) + " scale " +
-                                                          std::to_string(stage->Scale)
-                                                    : std::string("the title screen's buttons were not found"));
+            ADD_FAILURE() << what << ": "
+                          << (stage ? "the stage is at " + std::to_string(stage->Left) + "," +
+                                          std::to_string(stage->Top) + " scale " + std::to_string(stage->Scale)
+                                    : std::string("the title screen's buttons were not found"));
             GrabScreen().save(QString::fromStdString(config_ / "failed.png"));
         }
         return stage.value_or(StageOnScreen{});
@@ -375,10 +375,7 @@ protected:
         std::this_thread::sleep_for(300ms);
     }
 
-    void Keys(const std::string& keys)
-    {
-        ASSERT_TRUE(Shell("xdotool key --delay 150 " + keys));
-    }
+    void Keys(const std::string& keys) { ASSERT_TRUE(Shell("xdotool key --delay 150 " + keys)); }
 
     const TempDir config_, data_;
     std::optional<XServer> server_;

@@ -93,8 +93,7 @@ void ImageCanvas::DrawPicturePart(int id, const QImage& picture, QRect source, Q
         const QRect from(StageToDevice(source.left(), scale_), StageToDevice(source.top(), scale_),
                          StageToDevice(source.right() + 1, scale_) - StageToDevice(source.left(), scale_),
                          StageToDevice(source.bottom() + 1, scale_) - StageToDevice(source.top(), scale_));
-        painter.drawImage(ToDevice(target.left(), target.top(), target.right() + 1, target.bottom() + 1), scaled,
-                          from);
+        painter.drawImage(ToDevice(target.left(), target.top(), target.right() + 1, target.bottom() + 1), scaled, from);
     }
     painter.end();
     Changed();

@@ -121,7 +121,8 @@ void MainWindow::BuildMenu()
     game->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { form_.Save1Click(); });
     game->addSeparator();
     // Through the game's own closing question, as the window's close box.
-    game->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { form_.Close1Click(); });
+    game->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                    [this] { form_.Close1Click(); });
 
     BuildViewMenu(menuBar()->addMenu(QStringLiteral("&View")));
 
@@ -148,10 +149,13 @@ void MainWindow::BuildViewMenu(QMenu* view)
     const struct {
         const char* Label;
         StageZoom Zoom;
-    } zooms[] = {{"&1x", StageZoom::One}, {"&2x", StageZoom::Two}, {"&3x", StageZoom::Three},
+    } zooms[] = {{"&1x", StageZoom::One},
+                 {"&2x", StageZoom::Two},
+                 {"&3x", StageZoom::Three},
                  {"Fit to &window", StageZoom::Fit}};
     for (const auto& z : zooms) {
-        QAction* item = view->addAction(QString::fromLatin1(z.Label), this, [this, zoom = z.Zoom] { ChooseZoom(zoom); });
+        QAction* item =
+            view->addAction(QString::fromLatin1(z.Label), this, [this, zoom = z.Zoom] { ChooseZoom(zoom); });
         item->setCheckable(true);
         item->setData(static_cast<int>(z.Zoom));
         zoomItems_->addAction(item);
@@ -425,8 +429,8 @@ void MainWindow::FitWindowToZoom()
     const QSize frame = frameGeometry().size() - geometry().size();
     const QRect available = screen()->availableGeometry();
     const QSize room = available.size() - frame - around;
-    const double factor = std::min({double(ZoomFactor(zoom_)), double(room.width()) / kStageWidth,
-                                    double(room.height()) / kStageHeight});
+    const double factor =
+        std::min({double(ZoomFactor(zoom_)), double(room.width()) / kStageWidth, double(room.height()) / kStageHeight});
     const QSize wanted =
         around + QSize(StageToDevice(kStageWidth, factor), StageToDevice(kStageHeight, factor)).expandedTo(QSize(1, 1));
     QRect place(geometry().topLeft(), wanted);

@@ -137,7 +137,8 @@ private:
     QRect restoredGeometry_;
     // Open recent hands its path to the open dialog's place.
     std::optional<std::string> recentToOpen_;
-    std::optional<std::string> openAsked_;    InfoDialog* infoDialog_ = nullptr;
+    std::optional<std::string> openAsked_;
+    InfoDialog* infoDialog_ = nullptr;
     NewGameDialog* newGame_ = nullptr;
     HighscoreDialog* highDlg_ = nullptr;
     HelpWindow* help_ = nullptr;

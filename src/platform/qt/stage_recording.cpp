@@ -62,8 +62,21 @@ void StageRecording::DrawBitmap(int id, int left, int top)
     const QSize size = target_.PictureSize(id);
     if (size.isEmpty())
         return;  // a missing picture draws nothing
-    Keep({Kind::Bitmap, id, left, top, left + size.width(), top + size.height(), 0, 0, 0, 0, {}, brush_,
-          fontColour_, fontHeight_, target_.PictureIsOpaque(id)});
+    Keep({Kind::Bitmap,
+          id,
+          left,
+          top,
+          left + size.width(),
+          top + size.height(),
+          0,
+          0,
+          0,
+          0,
+          {},
+          brush_,
+          fontColour_,
+          fontHeight_,
+          target_.PictureIsOpaque(id)});
 }
 
 void StageRecording::CopyBitmapRect(int id, int srcLeft, int srcTop, int srcRight, int srcBottom, int left, int top,
@@ -73,8 +86,21 @@ void StageRecording::CopyBitmapRect(int id, int srcLeft, int srcTop, int srcRigh
     if (target_.PictureSize(id).isEmpty() || srcRight <= srcLeft || srcBottom <= srcTop || right <= left ||
         bottom <= top)
         return;
-    Keep({Kind::BitmapPart, id, left, top, right, bottom, srcLeft, srcTop, srcRight, srcBottom, {}, brush_,
-          fontColour_, fontHeight_, target_.PictureIsOpaque(id)});
+    Keep({Kind::BitmapPart,
+          id,
+          left,
+          top,
+          right,
+          bottom,
+          srcLeft,
+          srcTop,
+          srcRight,
+          srcBottom,
+          {},
+          brush_,
+          fontColour_,
+          fontHeight_,
+          target_.PictureIsOpaque(id)});
 }
 
 void StageRecording::Keep(Step step)
@@ -111,8 +137,8 @@ void StageRecording::Draw(const Step& step)
     case Kind::Text: target_.TextOut(step.Left, step.Top, step.Text); break;
     case Kind::Bitmap: target_.DrawBitmap(step.Id, step.Left, step.Top); break;
     case Kind::BitmapPart:
-        target_.CopyBitmapRect(step.Id, step.SrcLeft, step.SrcTop, step.SrcRight, step.SrcBottom, step.Left,
-                               step.Top, step.Right, step.Bottom);
+        target_.CopyBitmapRect(step.Id, step.SrcLeft, step.SrcTop, step.SrcRight, step.SrcBottom, step.Left, step.Top,
+                               step.Right, step.Bottom);
         break;
     }
 }

@@ -38,8 +38,8 @@ private:
     enum class Kind { Fill, Text, Bitmap, BitmapPart };
     struct Step {
         Kind What;
-        int Id;  // picture
-        int Left, Top, Right, Bottom;   // where it draws on the stage
+        int Id;                        // picture
+        int Left, Top, Right, Bottom;  // where it draws on the stage
         int SrcLeft, SrcTop, SrcRight, SrcBottom;
         std::string Text;
         Rgb Brush, FontColour;

@@ -126,7 +126,8 @@ FirstPlacement PlaceFirstWindow(QRect available, QSize frame, int menuHeight)
         if (area.width() <= room.width() && area.height() <= room.height())
             return {zoom, centred(area)};
     }
-    const double scale = std::max(0.1, std::min(double(room.width()) / kStageWidth, double(room.height()) / kStageHeight));
+    const double scale =
+        std::max(0.1, std::min(double(room.width()) / kStageWidth, double(room.height()) / kStageHeight));
     return {StageZoom::Fit, centred(QSize(StageToDevice(kStageWidth, scale), StageToDevice(kStageHeight, scale)))};
 }
 
