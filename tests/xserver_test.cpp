@@ -6,7 +6,9 @@
 // screen, a window of another shape and desktop scaling, each found in a
 // grab of the screen and clicked where it shows.
 
+#include "support/game_area.h"
 #include "support/script_runner.h"
+#include "support/x_session.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,22 +21,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -43,122 +39,6 @@ using namespace std::chrono_literals;
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kGrey = qRgb(192, 192, 192);
 const QRgb kGreen = qRgb(0, 128, 0);
-
-bool OnPath(const std::string& program)
-{
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// A child process, ended when the object goes.
-class Child {
-public:
-    explicit Child(const std::vector<std::string>& argv, const posix_spawn_file_actions_t* actions = nullptr)
-    {
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        if (posix_spawnp(&pid_, args[0], actions, nullptr, args.data(), environ) != 0)
-            pid_ = -1;
-    }
-    ~Child()
-    {
-        if (pid_ <= 0)
-            return;
-        kill(pid_, SIGTERM);
-        for (int i = 0; i < 50; ++i) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_)
-                return;
-            std::this_thread::sleep_for(100ms);
-        }
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    bool Started() const { return pid_ > 0; }
-    bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-
-private:
-    pid_t pid_ = -1;
-};
-
-// Xvfb on the first free display: it writes the display's number to a pipe.
-struct XServer {
-    std::optional<Child> Process;
-    std::string Display;
-
-    explicit XServer(const std::string& size = "1024x768")
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        // The read end goes first: it may be descriptor 3 itself.
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        Process.emplace(
-            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", size + "x24", "-nolisten", "tcp"},
-            &actions);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        FILE* in = fdopen(fds[0], "r");
-        int number = -1;
-        if (in && std::fscanf(in, "%d", &number) == 1)
-            Display = ":" + std::to_string(number);
-        if (in)
-            std::fclose(in);
-    }
-};
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, p))
-            out += buffer;
-        pclose(p);
-    }
-    return out;
-}
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return done();
-}
-
-bool WindowNamed(const std::string& pattern)
-{
-    return !Output("xdotool search --onlyvisible --name '" + pattern + "' 2>/dev/null").empty();
-}
-
-QImage GrabScreen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); }
-
-// The top left corner of the game area: found by the title screen's "New
-// Game" button (black edge at 240, 490 with its grey face 3 pixels in, and
-// "Open Game" 190 pixels to the right), wherever the window was placed.
-std::optional<QPoint> FindGameArea(const QImage& screen)
-{
-    for (int y = 1; y + 60 < screen.height(); ++y)
-        for (int x = 1; x + 310 < screen.width(); ++x) {
-            if (screen.pixel(x, y) != kBlack || screen.pixel(x - 1, y) == kBlack || screen.pixel(x, y - 1) == kBlack)
-                continue;
-            if (screen.pixel(x + 3, y + 3) == kGrey && screen.pixel(x + 119, y + 59) == kBlack &&
-                screen.pixel(x + 116, y + 56) == kGrey && screen.pixel(x + 190, y) == kBlack &&
-                screen.pixel(x + 193, y + 3) == kGrey)
-                return QPoint(x - 240, y - 490);
-        }
-    return std::nullopt;
-}
 
 TEST(XServer, NewGameThroughTheRealWindow)
 {
@@ -171,7 +51,7 @@ TEST(XServer, NewGameThroughTheRealWindow)
     setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
 
     const std::string binary = ZandrelBinary();
-    Child game({binary.c_str(), "--seed", "5"});
+    ChildProcess game({binary.c_str(), "--seed", "5"});
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel$"); })) << "no window titled Zandrel";
 
@@ -379,8 +259,8 @@ protected:
 
     const TempDir config_, data_;
     std::optional<XServer> server_;
-    std::optional<Child> manager_;
-    std::optional<Child> game_;
+    std::optional<ChildProcess> manager_;
+    std::optional<ChildProcess> game_;
     std::unique_ptr<QGuiApplication> app_;
 };
 
