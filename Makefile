@@ -23,7 +23,7 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 GAME_PACKAGES := build-essential cmake ccache qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
 PACKAGE_PACKAGES := dpkg-dev file
-TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps openbox \
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps openbox pulseaudio pulseaudio-utils \
 	appstream desktop-file-utils man-db lintian strace $(PACKAGE_PACKAGES)
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 

@@ -1,55 +1,51 @@
 #include "platform/qt/wave_player.h"
 
-#include "platform/wave_file.h"
+#include "platform/qt/sound_format.h"
 
-#include <QAudioDevice>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
-
-namespace {
-
-// Time the output may need beyond the file's length before the sound counts
-// as ended (loading, the device's buffer).
-constexpr int kEndAllowanceMs = 1000;
-
-}  // namespace
 
 WavePlayer::WavePlayer(std::function<void()> notice, QObject* parent)
-    : QObject(parent), notice_(std::move(notice)), haveOutput_(!QMediaDevices::audioOutputs().isEmpty())
+    : QObject(parent), notice_(std::move(notice)),
+      output_([this](std::uint64_t clip, bool heard) { OutputEnded(static_cast<std::uint32_t>(clip), heard); })
 {
-}
-
-WavePlayer::~WavePlayer()
-{
-    for (auto& device : devices_) {
-        delete device.Effect;
-        delete device.LatestEnd;
-    }
 }
 
 std::uint32_t WavePlayer::Open(const QString& path)
 {
     if (path.isEmpty())
         return 0;
+    // The same test as the script mode's: a file with a wave header opens,
+    // whether or not its samples can be played.
     const auto duration = WaveDurationMs(path);
     if (!duration)
         return 0;
     const std::uint32_t id = nextDevice_++;
     Device device;
+    device.Path = path;
     device.DurationMs = *duration;
-    // Without an audio output the game stays silent, and each sound still
-    // ends after its length.
-    if (haveOutput_) {
-        device.Effect = new QSoundEffect();
-        device.Effect->setSource(QUrl::fromLocalFile(path));
-    }
-    device.LatestEnd = new QTimer();
-    device.LatestEnd->setSingleShot(true);
-    QObject::connect(device.LatestEnd, &QTimer::timeout, this, [this, id] { Ended(id); });
+    device.Silence = new QTimer(this);
+    device.Silence->setSingleShot(true);
+    device.Silence->setTimerType(Qt::PreciseTimer);
+    QObject::connect(device.Silence, &QTimer::timeout, this, [this, id] { Ended(id); });
     devices_.insert(id, device);
     return id;
+}
+
+QByteArray WavePlayer::SamplesFor(const QString& path, const QAudioFormat& format)
+{
+    if (format != convertedFormat_) {
+        converted_.clear();
+        convertedFormat_ = format;
+    }
+    if (const auto found = converted_.constFind(path); found != converted_.constEnd())
+        return *found;
+    auto decoded = decoded_.constFind(path);
+    if (decoded == decoded_.constEnd())
+        decoded = decoded_.insert(path, ReadWavePcm(path));
+    const QByteArray samples = *decoded ? ConvertPcm(**decoded, format) : QByteArray();
+    converted_.insert(path, samples);
+    return samples;
 }
 
 void WavePlayer::Play(std::uint32_t id)
@@ -57,26 +53,35 @@ void WavePlayer::Play(std::uint32_t id)
     const auto found = devices_.find(id);
     if (found == devices_.end())
         return;
-    Device& device = *found;
-    device.NoticeArmed = true;
-    device.LatestEnd->start(device.DurationMs + (device.Effect ? kEndAllowanceMs : 0));
-    if (!device.Effect)
+    found->NoticeArmed = true;
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull()) {
+        PlaySilently(id);
         return;
-    QSoundEffect* effect = device.Effect;
-    QObject::connect(effect, &QSoundEffect::playingChanged, this, [this, id, effect] {
-        const auto d = devices_.find(id);
-        if (d == devices_.end())
-            return;
-        if (effect->isPlaying())
-            d->Started = true;
-        else if (d->Started)
-            Ended(id);
-    });
-    QObject::connect(effect, &QSoundEffect::statusChanged, this, [this, id, effect] {
-        if (effect->status() == QSoundEffect::Error)
-            Ended(id);
-    });
-    effect->play();
+    }
+    const QAudioFormat format = StreamFormatFor(output);
+    const QByteArray samples = SamplesFor(found->Path, format);
+    if (samples.isEmpty()) {
+        PlaySilently(id);
+        return;
+    }
+    found->Silence->stop();
+    output_.Play(id, samples, format, output);
+}
+
+void WavePlayer::PlaySilently(std::uint32_t id)
+{
+    const auto found = devices_.find(id);
+    if (found != devices_.end() && found->NoticeArmed)
+        found->Silence->start(found->DurationMs);
+}
+
+void WavePlayer::OutputEnded(std::uint32_t id, bool heard)
+{
+    if (heard)
+        Ended(id);
+    else
+        PlaySilently(id);
 }
 
 void WavePlayer::Ended(std::uint32_t id)
@@ -85,17 +90,15 @@ void WavePlayer::Ended(std::uint32_t id)
     if (found == devices_.end() || !found->NoticeArmed)
         return;
     found->NoticeArmed = false;
-    found->LatestEnd->stop();
+    found->Silence->stop();
     PostNotice();
 }
 
 void WavePlayer::Stop(std::uint32_t id)
 {
-    const auto found = devices_.find(id);
-    if (found == devices_.end())
+    if (!devices_.contains(id))
         return;
-    if (found->Effect)
-        found->Effect->stop();
+    output_.Stop(id);
     // A sound cut off sends its notice too.
     Ended(id);
 }
@@ -105,15 +108,10 @@ void WavePlayer::Close(std::uint32_t id)
     const auto found = devices_.find(id);
     if (found == devices_.end())
         return;
-    Device device = *found;
+    output_.Stop(id);
+    found->Silence->disconnect(this);
+    found->Silence->deleteLater();
     devices_.erase(found);
-    if (device.Effect) {
-        device.Effect->disconnect(this);
-        device.Effect->stop();
-        device.Effect->deleteLater();
-    }
-    device.LatestEnd->disconnect(this);
-    device.LatestEnd->deleteLater();
 }
 
 void WavePlayer::PostNotice()
