@@ -153,7 +153,7 @@ public:
             PlayDuelTurn(g, host, spell);
         }
         if (!g.MatchDecided) {
-            ForfeitMatch(g, host, kPlayer);  // "Retreat"
+            ForfeitMatch(g, host, kPlayer, TMatchEnd::Retreat);
             ++tally.Retreats;
         }
         const int k = g.CurrentMatch;
