@@ -3,7 +3,9 @@
 #include "core/drawing_kit.h"
 #include "core/screen_button.h"
 #include "season/tournament.h"
+#include "world/calendar.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -166,3 +168,30 @@ void PaintTournamentScreen(const TGameState& g, Canvas& canvas)
 void ClickTournamentScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
 
 int TournamentScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
+
+std::string PlayerSituation(const TGameState& g)
+{
+    if (g.CurrentTournament < 0 || g.CurrentTournament >= kTournamentCount)
+        return {};
+    const std::string name(CalendarEntry(g.CurrentTournament).Name);
+    const std::string movesOn = ": \"Next Tournament\" moves on to the next one.";
+    if (g.Player().Entered != 1)
+        return "You do not take part in " + name + movesOn;
+    const int matches = std::min(g.LastMatchIndex + 1, kMaxMatches);
+    for (int k = 0; k < matches; ++k) {
+        if (g.DrawSlots[2 * k] != kPlayer)
+            continue;
+        if (k > g.CurrentMatch || (k == g.CurrentMatch && !g.MatchDecided)) {
+            std::string line =
+                "Your match: " + RoundTitle(g) + ", match " + std::to_string(k + 1) + " of " + std::to_string(matches);
+            if (IsPaged(g))
+                line += ", page " + std::to_string(PageOfMatch(k)) + " of " + std::to_string(PageCount(g));
+            return line + ".";
+        }
+        if (g.MatchScores[2 * k] > g.MatchScores[2 * k + 1])
+            return TournamentComplete(g) ? "You won " + name + "!" : "You won your match: " + RoundTitle(g) + " goes on.";
+        break;
+    }
+    // Beaten in this round or an earlier one, or never in the draw.
+    return "You are out of " + name + movesOn;
+}

@@ -77,12 +77,16 @@ void MainForm::FormMouseDown(MouseButton button, int x, int y)
         const TDuelClickReport report = ClickDuelScreen(g_, host_, x, y);
         if (report.Exchange)
             LogExchange(playerMatch_, *report.Exchange);
-        if (report.Retreat)
+        // A retreat shows at once; an exchange when its repaint comes.
+        if (report.Retreat) {
             LogRetreat(playerMatch_, *report.Retreat);
+            record_.CatchUp(g_, playerMatch_);
+        }
         return;
     }
     if (const auto* screen = HandlersOf(g_.CurrentScreen))
         screen->Click(g_, host_, x, y);
+    record_.FollowTournament(g_);
 }
 
 void MainForm::FormMouseMove(int x, int y)
@@ -107,8 +111,17 @@ bool MainForm::FormCloseQuery()
     return true;
 }
 
-void MainForm::New1Click() { ::New1Click(g_, host_); }
-void MainForm::Open1Click() { ::Open1Click(g_, host_); }
+void MainForm::New1Click()
+{
+    ::New1Click(g_, host_);
+    record_.FollowTournament(g_);
+}
+
+void MainForm::Open1Click()
+{
+    ::Open1Click(g_, host_);
+    record_.FollowTournament(g_);
+}
 void MainForm::Saveas1Click() { ::Saveas1Click(g_, host_); }
 void MainForm::Save1Click() { ::Save1Click(g_, host_); }
 // Closing takes the path of the window's close box, question included.
@@ -129,7 +142,14 @@ void MainForm::Contents1Click() { host_.OpenHelp(HelpBook::Game); }
 void MainForm::Spellbook1Click() { host_.OpenHelp(HelpBook::Spellbook); }
 void MainForm::About1Click() { host_.ShowAbout(); }
 
-void MainForm::TimerFired(int id) { EffectFrameTimer(g_, host_, id); }
+void MainForm::TimerFired(int id)
+{
+    // The repaint after a turn shows the exchange's outcome: the record
+    // tells it now, never before.
+    if (id == kRepaintTimer)
+        record_.CatchUp(g_, playerMatch_);
+    EffectFrameTimer(g_, host_, id);
+}
 void MainForm::FiepTick() { fiepTimer(g_, host_); }
 void MainForm::LadTick() { ladTimer(g_, host_); }
 void MainForm::SoundNotice() { MciNotify(g_, host_); }

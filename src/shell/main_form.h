@@ -8,8 +8,10 @@
 #include "core/game_state.h"
 #include "core/host.h"
 #include "duel/match_log.h"
+#include "shell/duel_record.h"
 
 #include <cstdint>
+#include <string>
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -56,6 +58,10 @@ public:
     // The player's current or last match as its clicks reported it, for the
     // window's account of the duel.
     const TMatchLog& PlayerMatch() const { return playerMatch_; }
+    // The player's matches of the current tournament in words, as far as the
+    // stage has shown them, and the line the window shows under the stage.
+    const TDuelRecord& DuelRecord() const { return record_; }
+    std::string StatusLine() const { return ::StatusLine(g_, record_, playerMatch_); }
 
 private:
     void FlipSoundSwitch();
@@ -66,4 +72,5 @@ private:
     // 0 without touching it, so the two can differ until the pointer moves.
     int windowCursor_ = 0;
     TMatchLog playerMatch_;
+    TDuelRecord record_;
 };

@@ -38,8 +38,17 @@ constexpr std::array<TSpell, kSpellCount> kSpellCatalogue = {{
 // A row left out would be a spell with no name that costs nothing.
 static_assert(std::ranges::all_of(kSpellCatalogue, [](const TSpell& s) { return !s.Name.empty() && s.Cost > 0; }));
 
+constexpr std::array<std::string_view, kTalentCount> kTalentNames = {
+    "Fire", "Water", "Ground", "Air", "Other attack", "Elemental defence", "Level-based defence", "Other defence",
+};
+
 }  // namespace
 
 const TSpell& Spell(int i) { return kSpellCatalogue[i]; }
 const TSpell& AttackSpell(int a) { return kSpellCatalogue[a]; }
 const TSpell& DefenceSpell(int d) { return kSpellCatalogue[kFirstDefenceSpell + d]; }
+
+std::string_view TalentName(int talent)
+{
+    return talent >= 0 && talent < kTalentCount ? kTalentNames[talent] : std::string_view();
+}

@@ -26,3 +26,6 @@ constexpr int SpellRow(int index) { return index % 6; }
 // The talent an attack spell (0..29) or a defence spell (0..17) draws on.
 constexpr int AttackTalent(int attackSpell) { return attackSpell / 6; }
 constexpr int DefenceTalent(int defenceSpell) { return 5 + defenceSpell / 6; }
+// The name of talent t (0..7), which is also its group's: "Fire" ..
+// "Other attack", "Elemental defence" .. "Other defence".
+std::string_view TalentName(int talent);

@@ -28,7 +28,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.Action = option == "--help" ? CommandAction::Help : CommandAction::Version;
             return line;
         }
-        if (option != "--seed" && option != "--script") {
+        if (option != "--seed" && option != "--script" && option != "--record") {
             message = "unknown argument \"" + option + "\"";
             return std::nullopt;
         }
@@ -48,12 +48,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 return std::nullopt;
             }
         } else {
-            if (line.ScriptPath) {
-                message = "--script is given twice";
+            std::optional<std::string>& path = option == "--script" ? line.ScriptPath : line.RecordPath;
+            if (path) {
+                message = option + " is given twice";
                 return std::nullopt;
             }
-            line.ScriptPath = value;
+            path = value;
         }
+    }
+    if (line.RecordPath && !line.ScriptPath) {
+        message = "--record needs --script";
+        return std::nullopt;
     }
     return line;
 }
@@ -69,6 +74,9 @@ std::string HelpText()
         "  --script FILE  play without a window: read clicks, menu commands, answers and\n"
         "                 waits from FILE (\"-\" for standard input) and print what a\n"
         "                 person would see or hear\n"
+        "  --record FILE  with --script: when the script ends, write the duel record (every\n"
+        "                 exchange and decision of the player's matches in the tournament\n"
+        "                 in words) to FILE as plain text\n"
         "  --help         print this help and exit\n"
         "  --version      print the version and exit\n"
         "\n"

@@ -1,6 +1,7 @@
 #pragma once
-// `zandrel [--seed N]` opens the window; `zandrel --script FILE [--seed N]`
-// runs a script without one; `--help` and `--version` print and stop.
+// `zandrel [--seed N]` opens the window; `zandrel --script FILE [--seed N]
+// [--record FILE]` runs a script without one; `--help` and `--version` print
+// and stop.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@ struct CommandLine {
     CommandAction Action = CommandAction::Play;
     std::optional<std::uint32_t> Seed;      // 0 <= N < 2^32, decimal
     std::optional<std::string> ScriptPath;  // "-" is standard input
+    std::optional<std::string> RecordPath;  // with a script only
 };
 
 // Empty for anything else; the message then says what is wrong. Like most
@@ -23,7 +25,7 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& message);
 
 constexpr const char* kUsage = "usage: zandrel [--seed N]\n"
-                               "       zandrel --script FILE [--seed N]\n"
+                               "       zandrel --script FILE [--seed N] [--record FILE]\n"
                                "       zandrel --help | --version\n";
 
 // The answers to --help (the usage and what each option does) and

@@ -10,6 +10,11 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -49,6 +54,9 @@ constexpr int kSettleMs = 1000;
 // real frame is known only once it is shown).
 constexpr QSize kFrameAllowance(16, 48);
 
+// The duel record's panel: wide enough for a sentence of a few words a line.
+constexpr int kRecordPanelWidth = 320;
+
 // The widest an item of Game > Open recent grows (a long path is shortened
 // in its middle).
 constexpr int kRecentItemWidth = 480;
@@ -77,10 +85,12 @@ MainWindow::MainWindow(std::uint32_t seed)
     view_->MouseDown = [this](MouseButton button, int x, int y) {
         form_.FormMouseDown(button, x, y);
         NoteOpenedSavegame();
+        ShowRecord();
     };
     view_->MouseMove = [this](int x, int y) { form_.FormMouseMove(x, y); };
     view_->PlacementChanged = [this] { StageMoved(); };
     setCentralWidget(view_);
+    BuildRecordPanel();
     BuildMenu();
 
     settle_.setSingleShot(true);
@@ -98,6 +108,7 @@ MainWindow::MainWindow(std::uint32_t seed)
     highDlg_ = new HighscoreDialog(this);
 
     RestoreWindow();
+    ShowRecordPanelAtStart();
     Repaint();
 }
 
@@ -177,6 +188,61 @@ void MainWindow::BuildViewMenu(QMenu* view)
     fullScreen_ = view->addAction(QStringLiteral("&Full screen"), QKeySequence(Qt::Key_F11), this,
                                   [this](bool on) { SetFullScreen(on); });
     fullScreen_->setCheckable(true);
+    view->addSeparator();
+    QAction* record = recordPanel_->toggleViewAction();
+    record->setText(QStringLiteral("Duel &record"));
+    record->setShortcut(QKeySequence(Qt::Key_F3));
+    view->addAction(record);
+    // Shown or hidden by the player: a window at a whole zoom grows or
+    // shrinks by the panel, so that the stage keeps its size.
+    connect(record, &QAction::triggered, this, [this] {
+        QTimer::singleShot(0, this, [this] { FitWindowToZoom(); });
+    });
+}
+
+void MainWindow::BuildRecordPanel()
+{
+    recordPanel_ = new QDockWidget(QStringLiteral("Duel record"), this);
+    recordPanel_->setObjectName(QStringLiteral("DuelRecord"));
+    recordPanel_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    recordText_ = new QPlainTextEdit(recordPanel_);
+    recordText_->setReadOnly(true);
+    recordText_->setMinimumWidth(kRecordPanelWidth);
+    recordText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    recordPanel_->setWidget(recordText_);
+    addDockWidget(Qt::RightDockWidgetArea, recordPanel_);
+
+    statusText_ = new QLabel(this);
+    // A long line is cut at the window's edge rather than widening the window.
+    statusText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusText_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(statusText_, 1);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::ShowRecordPanelAtStart()
+{
+    const std::optional<bool> saved = ReadDuelRecordShown(ReadSettingsFile(*this));
+    // The game area as restored: the window's contents without the menu and
+    // the status line.
+    const QSize area = restoredGeometry_.size() -
+                       QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    const bool shown = saved ? *saved : !isFullScreen() && RoomForPanel(area, zoom_, kRecordPanelWidth);
+    recordPanel_->setVisible(shown);
+}
+
+void MainWindow::ShowRecord()
+{
+    const TDuelRecord& record = form_.DuelRecord();
+    if (record.Changes() != recordShown_) {
+        recordShown_ = record.Changes();
+        recordText_->setPlainText(QString::fromStdString(DuelRecordText(record)));
+        // The newest line in sight.
+        recordText_->verticalScrollBar()->setValue(recordText_->verticalScrollBar()->maximum());
+    }
+    const QString status = QString::fromStdString(form_.StatusLine());
+    statusText_->setText(status);
+    statusText_->setToolTip(status);
 }
 
 MsgAnswer MainWindow::ShowMessage(std::string_view text, std::string_view caption, MsgButtons buttons,
@@ -215,6 +281,7 @@ void MainWindow::PaintPending()
     repaintPending_ = false;
     form_.FormPaint(recording_);
     view_->update();
+    ShowRecord();
 }
 
 void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
@@ -508,7 +575,8 @@ void MainWindow::RestoreWindow()
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        const FirstPlacement first = PlaceFirstWindow(available, kFrameAllowance, menuBar()->sizeHint().height());
+        const FirstPlacement first = PlaceFirstWindow(
+            available, kFrameAllowance, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
         zoom_ = first.Zoom;
         restoredGeometry_ = first.Geometry;
     }
@@ -533,6 +601,7 @@ void MainWindow::SaveWindow()
     settings.FullScreen = isFullScreen();
     TSettingsFile file = ReadSettingsFile(*this);
     WriteWindowSettings(file, settings);
+    WriteDuelRecordShown(file, !recordPanel_->isHidden());
     WriteSettingsFile(*this, file);
 }
 

@@ -28,6 +28,9 @@ class InfoDialog;
 class NewGameDialog;
 class QAction;
 class QActionGroup;
+class QDockWidget;
+class QLabel;
+class QPlainTextEdit;
 class QMenu;
 class QShortcut;
 
@@ -72,6 +75,12 @@ protected:
 private:
     void BuildMenu();
     void BuildViewMenu(QMenu* view);
+    // The duel record's panel beside the stage and the status line under it.
+    void BuildRecordPanel();
+    // Shows what the record and the status line say now.
+    void ShowRecord();
+    // The panel as it was left, or shown when there is room beside the stage.
+    void ShowRecordPanelAtStart();
     // Paints the screen into the image when a repaint is pending.
     void PaintPending();
     std::optional<std::string> AskFileName(bool save);
@@ -120,6 +129,10 @@ private:
     QAction* fullScreen_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QShortcut* leaveFullScreen_ = nullptr;
+    QDockWidget* recordPanel_ = nullptr;
+    QPlainTextEdit* recordText_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    int recordShown_ = -1;  // the record's change count the panel shows
     // The five cursors at the stage's scale, and the one the game chose.
     QList<QCursor> cursors_;
     int cursorIndex_ = 0;

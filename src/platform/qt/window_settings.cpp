@@ -78,6 +78,26 @@ void WriteWindowSettings(TSettingsFile& file, const WindowSettings& settings)
     set("FullScreen", settings.FullScreen ? "1" : "0");
 }
 
+std::optional<bool> ReadDuelRecordShown(const TSettingsFile& file)
+{
+    const auto shown = Number(file.Value(kWindowSection, "DuelRecord"), 0, 1);
+    return shown ? std::optional<bool>(*shown == 1) : std::nullopt;
+}
+
+void WriteDuelRecordShown(TSettingsFile& file, bool shown)
+{
+    file.SetValue(kWindowSection, "DuelRecord", shown ? "1" : "0");
+}
+
+bool RoomForPanel(QSize areaSize, StageZoom zoom, int panelWidth)
+{
+    // The stage as the whole area shows it: at the zoom's size when that
+    // fits, else as large as fits.
+    const double fits = std::min(double(areaSize.width()) / kStageWidth, double(areaSize.height()) / kStageHeight);
+    const double scale = zoom == StageZoom::Fit ? fits : std::min<double>(ZoomFactor(zoom), fits);
+    return areaSize.width() - panelWidth >= StageToDevice(kStageWidth, scale);
+}
+
 QStringList ReadRecentSavegames(const TSettingsFile& file)
 {
     QStringList paths;

@@ -29,6 +29,16 @@ struct WindowSettings {
 std::optional<WindowSettings> ReadWindowSettings(const TSettingsFile& file);
 void WriteWindowSettings(TSettingsFile& file, const WindowSettings& settings);
 
+// Whether the duel record's panel was left shown; nothing when the window
+// never said (the panel then shows when there is room for it).
+std::optional<bool> ReadDuelRecordShown(const TSettingsFile& file);
+void WriteDuelRecordShown(TSettingsFile& file, bool shown);
+
+// Whether a panel of panelWidth logical pixels fits beside the stage in a
+// game area of areaSize without making the stage smaller than the zoom
+// shows it there.
+bool RoomForPanel(QSize areaSize, StageZoom zoom, int panelWidth);
+
 constexpr int kRecentSavegames = 5;
 
 // The savegames used last, the latest first (as stored: some may be gone).

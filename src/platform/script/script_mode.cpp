@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "persistence/savegame.h"
 #include "platform/script/script_host.h"
+#include "platform/script/record_file.h"
 #include "platform/script/script_parser.h"
 #include "platform/text_files.h"
 #include "shell/main_form.h"
@@ -110,7 +111,8 @@ private:
 
 }  // namespace
 
-int RunScriptMode(const std::string& scriptPath, std::uint32_t seed, std::ostream& log, std::ostream& errors)
+int RunScriptMode(const std::string& scriptPath, std::uint32_t seed, std::ostream& log, std::ostream& errors,
+                  const std::optional<std::string>& recordPath)
 {
     const auto text = ReadScript(scriptPath);
     if (!text) {
@@ -132,16 +134,25 @@ int RunScriptMode(const std::string& scriptPath, std::uint32_t seed, std::ostrea
     form.FormCreate(seed);
     host.Idle();
 
+    // The records are written whichever way the script ends once it has run.
+    const auto finish = [&](int status) {
+        if (recordPath && WriteTextFileAt(*recordPath, RecordFileText(form)) != WriteResult::Written) {
+            errors << "zandrel: cannot write the record " << *recordPath << '\n';
+            return 1;
+        }
+        return status;
+    };
+
     ScriptRunner runner(*g, host, form);
     for (const ScriptLine& line : script.Lines) {
         const std::string failure = std::visit(runner, line.Action);
         if (!failure.empty()) {
             errors << "zandrel: " << scriptPath << ": line " << line.LineNumber << ": " << failure << '\n';
-            return 1;
+            return finish(1);
         }
         if (host.Closed())
-            return 0;
+            return finish(0);
         host.Idle();
     }
-    return 0;
+    return finish(0);
 }

@@ -13,9 +13,14 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
+// With recordPath, the records are written there as plain text when the
+// script ends (at its last line, a confirmed close or a dump that failed).
+//
 // The exit status: 0 at the end of the script or after a confirmed close;
 // 2 for an unreadable script or a bad line (nothing runs then); 1 when a
-// screenshot or state file cannot be written. Needs a QGuiApplication.
-int RunScriptMode(const std::string& scriptPath, std::uint32_t seed, std::ostream& log, std::ostream& errors);
+// screenshot, state or record file cannot be written. Needs a QGuiApplication.
+int RunScriptMode(const std::string& scriptPath, std::uint32_t seed, std::ostream& log, std::ostream& errors,
+                  const std::optional<std::string>& recordPath = std::nullopt);

@@ -1,0 +1,9 @@
+#include "platform/script/record_file.h"
+
+#include "shell/duel_record.h"
+
+std::string RecordFileText(const MainForm& form)
+{
+    // Each record's part in turn, a blank line between them.
+    return DuelRecordText(form.DuelRecord());
+}

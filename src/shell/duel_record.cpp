@@ -1,0 +1,117 @@
+#include "shell/duel_record.h"
+
+#include "duel/exchange_words.h"
+#include "season/tournament.h"
+#include "season/tournament_screen.h"
+#include "world/calendar.h"
+#include "world/career_caption.h"
+
+namespace {
+
+std::string YearOrdinal(int year)
+{
+    const int lastTwo = year % 100;
+    const char* ending = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        switch (year % 10) {
+        case 1: ending = "st"; break;
+        case 2: ending = "nd"; break;
+        case 3: ending = "rd"; break;
+        default: break;
+        }
+    }
+    return std::to_string(year) + ending;
+}
+
+// The other mage of the player's logged match.
+int OpponentOf(const TMatchLog& log)
+{
+    if (!log.Exchanges.empty())
+        return log.Exchanges.front().FirstMage == kPlayer ? log.Exchanges.front().SecondMage
+                                                          : log.Exchanges.front().FirstMage;
+    if (log.Decision)
+        return log.Decision->Winner == kPlayer ? log.Decision->Loser : log.Decision->Winner;
+    return kPlayer;
+}
+
+}  // namespace
+
+void TDuelRecord::FollowTournament(const TGameState& g)
+{
+    const std::string& player = g.Player().Name;
+    if (player == player_ && g.YearsCompleted == year_ && g.CurrentTournament == tournament_)
+        return;
+    player_ = player;
+    year_ = g.YearsCompleted;
+    tournament_ = g.CurrentTournament;
+    title_.clear();
+    if (!player.empty() && tournament_ >= 0 && tournament_ < kTournamentCount)
+        title_ = std::string(CalendarEntry(tournament_).Name) + ", " + YearOrdinal(year_ + 1) + " year";
+    matches_.clear();
+    ++changes_;
+}
+
+void TDuelRecord::CatchUp(const TGameState& g, const TMatchLog& log)
+{
+    FollowTournament(g);
+    if (log.Exchanges.empty() && !log.Decision)
+        return;
+    if (log.Match != loggedMatch_) {
+        loggedMatch_ = log.Match;
+        exchangesTold_ = 0;
+        decisionTold_ = false;
+        const int opponent = OpponentOf(log);
+        matches_.push_back({RoundTitle(g) + ": you against " + g.Roster[opponent].Name, {}});
+        ++changes_;
+    }
+    // A log told before the record was emptied stays told.
+    if (matches_.empty())
+        return;
+    std::vector<std::string>& lines = matches_.back().Lines;
+    for (; exchangesTold_ < log.Exchanges.size(); ++exchangesTold_) {
+        lines.push_back(ExchangeWords(g, log.Exchanges[exchangesTold_]));
+        ++changes_;
+    }
+    if (log.Decision && !decisionTold_) {
+        decisionTold_ = true;
+        for (std::string& line : DecisionWords(g, *log.Decision, log))
+            lines.push_back(std::move(line));
+        ++changes_;
+    }
+}
+
+std::string TDuelRecord::LastLine() const
+{
+    if (matches_.empty())
+        return {};
+    const TRecordedMatch& last = matches_.back();
+    return last.Lines.empty() ? last.Heading : last.Lines.back();
+}
+
+std::string DuelRecordText(const TDuelRecord& record)
+{
+    std::string text = "Duel record";
+    text += record.Title().empty() ? "\n" : ": " + record.Title() + "\n";
+    if (record.Matches().empty())
+        text += "\nNo match of yours yet.\n";
+    for (const TRecordedMatch& match : record.Matches()) {
+        text += "\n" + match.Heading + "\n";
+        for (const std::string& line : match.Lines)
+            text += "  " + line + "\n";
+    }
+    return text;
+}
+
+std::string StatusLine(const TGameState& g, const TDuelRecord& record, const TMatchLog& log)
+{
+    if (g.CurrentScreen == scTitle)
+        return {};
+    if (g.CurrentScreen != scDuel)
+        return PlayerSituation(g);
+    // A match just set up, or whose first exchange the stage does not show
+    // yet, has nothing to tell.
+    const bool started = g.MatchDecided || g.FirstAttacks > 0 || g.SecondAttacks > 0;
+    if (!started || record.Matches().empty() || record.MatchTold() != log.Match)
+        return "Your match against " + g.Roster[g.SecondMage].Name + ": choose an attack spell.";
+    return record.LastLine();
+}
