@@ -19,22 +19,24 @@ struct Accepted {
     CommandAction Action;
     std::optional<std::uint32_t> Seed;
     std::optional<std::string> Script;
+    std::optional<std::string> Record;
 };
 
 TEST(CommandLine, ReadsWhatEachOptionAsksFor)
 {
     const Accepted cases[] = {
-        {{}, CommandAction::Play, {}, {}},
-        {{"--seed", "7"}, CommandAction::Play, 7u, {}},
-        {{"--script", "-", "--seed", "4294967295"}, CommandAction::Play, 4294967295u, "-"},
-        {{"--help"}, CommandAction::Help, {}, {}},
-        {{"--version"}, CommandAction::Version, {}, {}},
+        {{}, CommandAction::Play, {}, {}, {}},
+        {{"--seed", "7"}, CommandAction::Play, 7u, {}, {}},
+        {{"--script", "-", "--seed", "4294967295"}, CommandAction::Play, 4294967295u, "-", {}},
+        {{"--help"}, CommandAction::Help, {}, {}, {}},
+        {{"--version"}, CommandAction::Version, {}, {}, {}},
         // What comes before --help is read; what comes after is not looked at.
-        {{"--seed", "7", "--help"}, CommandAction::Help, 7u, {}},
-        {{"--help", "--no-such-option"}, CommandAction::Help, {}, {}},
-        {{"--version", "--help"}, CommandAction::Version, {}, {}},
+        {{"--seed", "7", "--help"}, CommandAction::Help, 7u, {}, {}},
+        {{"--help", "--no-such-option"}, CommandAction::Help, {}, {}, {}},
+        {{"--version", "--help"}, CommandAction::Version, {}, {}, {}},
         // An option's value is a value, even when it looks like an option.
-        {{"--script", "--help"}, CommandAction::Play, {}, "--help"},
+        {{"--script", "--help"}, CommandAction::Play, {}, "--help", {}},
+        {{"--record", "duels.txt", "--script", "-"}, CommandAction::Play, {}, "-", "duels.txt"},
     };
     for (const Accepted& c : cases) {
         std::string message;
@@ -43,6 +45,7 @@ TEST(CommandLine, ReadsWhatEachOptionAsksFor)
         EXPECT_EQ(line->Action, c.Action) << ::testing::PrintToString(c.Line);
         EXPECT_EQ(line->Seed, c.Seed) << ::testing::PrintToString(c.Line);
         EXPECT_EQ(line->ScriptPath, c.Script) << ::testing::PrintToString(c.Line);
+        EXPECT_EQ(line->RecordPath, c.Record) << ::testing::PrintToString(c.Line);
     }
 }
 
@@ -56,6 +59,9 @@ TEST(CommandLine, SaysWhatIsWrongWithALineItRefuses)
         {{"--seed", "4294967296"}, "the seed must be a whole number from 0 to 4294967295"},
         {{"--seed", "-1"}, "the seed must be a whole number from 0 to 4294967295"},
         {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--record", "out.txt"}, "--record needs --script"},
+        {{"--script", "-", "--record"}, "--record needs a value"},
+        {{"--script", "-", "--record", "a", "--record", "b"}, "--record is given twice"},
     };
     for (const auto& [arguments, expected] : cases) {
         std::string message;
@@ -71,7 +77,7 @@ TEST(CommandLine, HelpPrintsTheUsageAndEveryOptionOnStandardOutput)
     EXPECT_EQ(run.Errors, "");
     EXPECT_EQ(run.Log, HelpText());
     EXPECT_EQ(run.Log.rfind(kUsage, 0), 0u) << run.Log;
-    for (const char* option : {"--seed N", "--script FILE", "--help", "--version"})
+    for (const char* option : {"--seed N", "--script FILE", "--record FILE", "--help", "--version"})
         EXPECT_NE(run.Log.find(std::string("\n  ") + option), std::string::npos) << option;
 }
 

@@ -65,7 +65,7 @@ std::string ZandrelBinary()
 }
 
 ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir,
-                    long fileSizeLimit)
+                    long fileSizeLimit, const std::vector<std::string>& options)
 {
     const std::string binary = ZandrelBinary();
     ScriptRun run;
@@ -78,10 +78,14 @@ ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& con
     // instead of killing the program; ignored signals survive the exec.
     const std::string limit =
         fileSizeLimit > 0 ? "trap '' XFSZ; ulimit -f " + std::to_string(fileSizeLimit / 512) + " && " : "";
+    std::string arguments;
+    for (const std::string& option : options)
+        arguments += " " + Quote(option);
     const std::string command = limit + "cd " + Quote(workDir.Path().string()) + " && XDG_CONFIG_HOME=" +
                                 Quote(configDir.Path().string()) + " QT_QPA_PLATFORM=offscreen " + Quote(binary) +
                                 " --script " + Quote(scriptPath.string()) + " --seed " + std::to_string(seed) +
-                                " >" + Quote(outPath.string()) + " 2>" + Quote(errPath.string()) + " </dev/null";
+                                arguments + " >" + Quote(outPath.string()) + " 2>" + Quote(errPath.string()) +
+                                " </dev/null";
     const int status = std::system(command.c_str());
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.Log = ReadAll(outPath);

@@ -37,8 +37,9 @@ ScriptRun RunZandrel(const std::vector<std::string>& arguments);
 // Runs `zandrel --script <file> --seed <seed>` with the script's text, in
 // workDir, with XDG_CONFIG_HOME pointed at configDir. A fileSizeLimit above
 // zero caps every file the program writes at that many bytes (rounded down
-// to 512), the way a nearly full disk cuts a write short.
+// to 512), the way a nearly full disk cuts a write short. options follow
+// the seed on the command line.
 ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& configDir, const TempDir& workDir,
-                    long fileSizeLimit = 0);
+                    long fileSizeLimit = 0, const std::vector<std::string>& options = {});
 // The same with fresh folders of its own.
 ScriptRun RunScript(const std::string& script, unsigned seed = 1);
