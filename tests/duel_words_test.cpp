@@ -88,8 +88,7 @@ const WordsCase kCases[] = {
      TExchangeOutcome::AttackFails, Drawn::DefenderLP,
      "Attack 1 of 5: Mage 1 casts Candlelight (1 MP), it fails. You defend with Risky Healing (5 MP), it works. "
      "You gain {n} LP."},
-    {"Attack Doping", true, kCandlelight, false, false, kAttackDoping, true, TExchangeOutcome::AttackFails,
-     Drawn::None,
+    {"Attack Doping", true, kCandlelight, false, false, kAttackDoping, true, TExchangeOutcome::AttackFails, Drawn::None,
      "Attack 1 of 5: you cast Candlelight (1 MP), it fails. Mage 1 defends with Attack Doping (30 MP), it works. "
      "The next attack is doped."},
     {"Shortcut", false, kCandlelight, false, false, kShortcut, true, TExchangeOutcome::AttackFails, Drawn::None,
@@ -116,8 +115,7 @@ protected:
                              bool defenceWorks)
     {
         g.FirstAttacksNext = playerAttacks;
-        return ResolveExchange(g, host, TCast{attack, attackWorks, attackDoped},
-                               TCast{defence, defenceWorks, false});
+        return ResolveExchange(g, host, TCast{attack, attackWorks, attackDoped}, TCast{defence, defenceWorks, false});
     }
 };
 
@@ -179,21 +177,27 @@ TMatchReport Decided(TMatchEnd how, bool playerWins, int first, int second, int 
 const char* const kNothingEarned = "You gained 0 experience in this match.";
 
 const DecisionCase kDecisions[] = {
-    {"won on points", Decided(TMatchEnd::OnPoints, true, 3, 1),
+    {"won on points",
+     Decided(TMatchEnd::OnPoints, true, 3, 1),
      {"You win on points, 3 - 1.", "You go on to the next round.", kNothingEarned}},
-    {"lost on points", Decided(TMatchEnd::OnPoints, false, 2, 3, 0, 6),
+    {"lost on points",
+     Decided(TMatchEnd::OnPoints, false, 2, 3, 0, 6),
      {"Mage 1 wins on points, 2 - 3.", "You leave the tournament with 6 tournament points.", kNothingEarned}},
-    {"the final won", Decided(TMatchEnd::OnPoints, true, 4, 2, 0, 80),
+    {"the final won",
+     Decided(TMatchEnd::OnPoints, true, 4, 2, 0, 80),
      {"You win on points, 4 - 2.", "You win the tournament: 80 tournament points.", kNothingEarned}},
-    {"a knock-out given", Decided(TMatchEnd::KnockOut, true, 2, 1, 120),
+    {"a knock-out given",
+     Decided(TMatchEnd::KnockOut, true, 2, 1, 120),
      {"You knock Mage 1 out and win, 2 - 1. You take all Mage 1's money, 120 $.", "You go on to the next round.",
       kNothingEarned}},
-    {"a knock-out taken from a mage without money", Decided(TMatchEnd::KnockOut, false, 0, 1),
-     {"Mage 1 knocks you out and wins, 0 - 1.", "You leave the tournament with 0 tournament points.",
-      kNothingEarned}},
-    {"the opponent gives up", Decided(TMatchEnd::GaveUp, true, 1, 0),
+    {"a knock-out taken from a mage without money",
+     Decided(TMatchEnd::KnockOut, false, 0, 1),
+     {"Mage 1 knocks you out and wins, 0 - 1.", "You leave the tournament with 0 tournament points.", kNothingEarned}},
+    {"the opponent gives up",
+     Decided(TMatchEnd::GaveUp, true, 1, 0),
      {"Mage 1 gives up: you win, 1 - 0.", "You go on to the next round.", kNothingEarned}},
-    {"the player retreats", Decided(TMatchEnd::Retreat, false, 2, 3, 0, 10),
+    {"the player retreats",
+     Decided(TMatchEnd::Retreat, false, 2, 3, 0, 10),
      {"You retreat: Mage 1 wins, 2 - 3.", "You leave the tournament with 10 tournament points.", kNothingEarned}},
 };
 
@@ -216,8 +220,7 @@ TEST_F(WordsTest, TheMatchsExperienceAndEachLevelReachedAreTold)
     ASSERT_TRUE(level.LevelReached());
     const int earned = level.Points + log.Exchanges[1].Defence.Experience.Points;
 
-    const std::vector<std::string> lines =
-        DecisionWords(g, Decided(TMatchEnd::OnPoints, true, 3, 1), log);
+    const std::vector<std::string> lines = DecisionWords(g, Decided(TMatchEnd::OnPoints, true, 3, 1), log);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "You gained " + std::to_string(earned) + " experience in this match.");
     EXPECT_EQ(lines[3], "Level 2 reached: Fire talent 2, LP maximum " + std::to_string(g.Player().MaxLP) + " (+" +

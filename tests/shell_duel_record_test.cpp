@@ -77,7 +77,8 @@ TEST_F(DuelRecordTest, AnExchangeIsToldAtTheRepaintThatShowsItAndARetreatAtOnce)
     // "Continue": the player is out; the record stays until the next tournament.
     Click(700, 410);
     ASSERT_EQ(g->CurrentScreen, scTournament);
-    EXPECT_EQ(form.StatusLine(), "You are out of Darkland Spring Festival: \"Next Tournament\" moves on to the next one.");
+    EXPECT_EQ(form.StatusLine(),
+              "You are out of Darkland Spring Festival: \"Next Tournament\" moves on to the next one.");
     Click(700, 500);  // "Back"
     EXPECT_EQ(form.DuelRecord().Matches().size(), 1u);
     const std::string before = DuelRecordText(form.DuelRecord());
@@ -107,7 +108,8 @@ TEST_F(DuelRecordTest, TheStatusLineSaysWhatThePlayerIsAbout)
 {
     const std::string festival = "Darkland Spring Festival";
     g->Player().Entered = 0;
-    EXPECT_EQ(form.StatusLine(), "You do not take part in " + festival + ": \"Next Tournament\" moves on to the next one.");
+    EXPECT_EQ(form.StatusLine(),
+              "You do not take part in " + festival + ": \"Next Tournament\" moves on to the next one.");
     g->Player().Entered = 1;
     g->CurrentScreen = scTitle;
     EXPECT_EQ(form.StatusLine(), "");

@@ -38,7 +38,8 @@ struct TOutcomeWords {
 constexpr TOutcomeWords kOutcomeWords[] = {
     {TExchangeOutcome::BothFail, {"You defend with {d}, it fails.", "{o} defends with {d}, it fails."}},
     {TExchangeOutcome::AttackFails, {"You defend with {d}, it works.", "{o} defends with {d}, it works."}},
-    {TExchangeOutcome::Blocked, {"You defend with {d}, it works: blocked.", "{o} defends with {d}, it works: blocked."}},
+    {TExchangeOutcome::Blocked,
+     {"You defend with {d}, it works: blocked.", "{o} defends with {d}, it works: blocked."}},
     {TExchangeOutcome::HitDefenceFails,
      {"You defend with {d}, it fails: {n} damage ({left} LP left), 1 point to {o}.",
       "{o} defends with {d}, it fails: {n} damage ({left} LP left), 1 point to you."}},
@@ -63,19 +64,26 @@ struct TEffectWords {
 };
 
 constexpr TEffectWords kEffectWords[] = {
-    {[](const TOtherEffects& e) { return e.AttackerLPHealed; }, TSide::Attacker,
+    {[](const TOtherEffects& e) { return e.AttackerLPHealed; },
+     TSide::Attacker,
      {"You gain {n} LP.", "{o} gains {n} LP."}},
-    {[](const TOtherEffects& e) { return e.AttackerMPGained; }, TSide::Attacker,
+    {[](const TOtherEffects& e) { return e.AttackerMPGained; },
+     TSide::Attacker,
      {"You gain {n} MP.", "{o} gains {n} MP."}},
-    {[](const TOtherEffects& e) { return e.MoneyStolen; }, TSide::Attacker,
+    {[](const TOtherEffects& e) { return e.MoneyStolen; },
+     TSide::Attacker,
      {"You steal {n} $ from {o}.", "{o} steals {n} $ from you."}},
-    {[](const TOtherEffects& e) { return int{e.DefenceDopingSet}; }, TSide::Attacker,
+    {[](const TOtherEffects& e) { return int{e.DefenceDopingSet}; },
+     TSide::Attacker,
      {"The next defence is doped.", "The next defence is doped."}},
-    {[](const TOtherEffects& e) { return e.DefenderLPHealed; }, TSide::Defender,
+    {[](const TOtherEffects& e) { return e.DefenderLPHealed; },
+     TSide::Defender,
      {"You gain {n} LP.", "{o} gains {n} LP."}},
-    {[](const TOtherEffects& e) { return int{e.AttackDopingSet}; }, TSide::Defender,
+    {[](const TOtherEffects& e) { return int{e.AttackDopingSet}; },
+     TSide::Defender,
      {"The next attack is doped.", "The next attack is doped."}},
-    {[](const TOtherEffects& e) { return int{e.Shortcut}; }, TSide::Defender,
+    {[](const TOtherEffects& e) { return int{e.Shortcut}; },
+     TSide::Defender,
      {"Both attack counts move on by one.", "Both attack counts move on by one."}},
 };
 
@@ -137,7 +145,8 @@ std::string ExchangeWords(const TGameState& g, const TExchangeReport& exchange)
     const bool playerAttacks = attack.Mage == kPlayer;
     const std::string other = NameOf(g, playerAttacks ? defence.Mage : attack.Mage);
 
-    std::string words = AttackHeading(exchange.AttackNumber) + ": " + (playerAttacks ? "you cast " : other + " casts ") +
+    std::string words = AttackHeading(exchange.AttackNumber) + ": " +
+                        (playerAttacks ? "you cast " : other + " casts ") +
                         WithCost(AttackSpell(attack.Spell).Name, attack.Cost, attack.Doped) + ", it " +
                         (attack.Works ? "works." : "fails.");
 
@@ -204,9 +213,9 @@ std::vector<std::string> DecisionWords(const TGameState& g, const TMatchReport& 
                                               std::to_string(level.LevelAfter) + " reached"
                                         : "Level " + std::to_string(level.LevelAfter) + " reached";
         lines.push_back(reached + ": " + std::string(TalentName(level.Talent)) + " talent " +
-                        std::to_string(level.TalentAfter) + ", LP maximum " + std::to_string(level.MaxLPAfter) +
-                        " (+" + std::to_string(level.MaxLPGained) + "), MP maximum " +
-                        std::to_string(level.MaxMPAfter) + " (+" + std::to_string(level.MaxMPGained) + ").");
+                        std::to_string(level.TalentAfter) + ", LP maximum " + std::to_string(level.MaxLPAfter) + " (+" +
+                        std::to_string(level.MaxLPGained) + "), MP maximum " + std::to_string(level.MaxMPAfter) +
+                        " (+" + std::to_string(level.MaxMPGained) + ").");
     }
     return lines;
 }
