@@ -528,6 +528,9 @@ void MainWindow::changeEvent(QEvent* event)
     if (enlarged && !wasEnlarged_)
         enlargedZoom_ = StageZoom::Fit;
     wasEnlarged_ = enlarged;
+    // Full screen gives the stage every row under the menu; the status line
+    // comes back with the window.
+    statusBar()->setVisible(!isFullScreen());
     Settle();
     view_->SetZoom(ShownZoom());
     ShowViewChoices();
