@@ -46,7 +46,10 @@ watched=yes
 if command -v strace >/dev/null; then
   printf 'newgame standard Ann\nclick 300 520\n' >"$work/script"
   mkdir "$work/config"
+  # LeakSanitizer cannot work under strace: a sanitized build looks for
+  # leaks everywhere else.
   (cd / && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     strace -f -e trace=openat -e status=successful -o "$work/trace" \
     "$prefix/bin/zandrel" --script "$work/script" --seed 5 >"$work/log") || fail "the installed program failed"
   for sound in start.wav klick.wav; do
