@@ -69,7 +69,7 @@ std::vector<std::vector<std::string>> MakeBaseSavegames()
         for (int t = 0; t < 12; ++t) {
             while (!TournamentComplete(*g))
                 if (StartNextMatch(*g, host) == MatchStart::PlayerMatchStarted)
-                    ForfeitMatch(*g, host, kPlayer);
+                    ForfeitMatch(*g, host, kPlayer, TMatchEnd::Retreat);
             g->CurrentScreen = scTown;
             NextTournament(*g, host);
         }
