@@ -145,6 +145,9 @@ public:
 
     void Int(int& value, TBounds bounds)
     {
+        // A file spoilt once stays spoilt: the rest need not be read.
+        if (!ok_)
+            return;
         std::int64_t number = 0;
         if (Number(number) && number >= bounds.Low && number <= bounds.High)
             value = static_cast<int>(number);
@@ -163,6 +166,8 @@ public:
     // one the game wrote (and would become an endless window title).
     void Name(std::string& name)
     {
+        if (!ok_)
+            return;
         const std::string_view word = Word();
         if (word.empty() || (word.size() > kLongestName && DecodeUtf8(word).size() > kLongestName))
             ok_ = false;
@@ -177,16 +182,19 @@ public:
     }
 
 private:
+    // Walks the bytes by pointer: the fuzzer runs this loop over every byte
+    // of millions of files, and the view's checked steps cost it half its pace.
     std::string_view Word()
     {
-        while (!rest_.empty() && IsSeparator(rest_.front()))
-            rest_.remove_prefix(1);
-        std::size_t length = 0;
-        while (length < rest_.size() && !IsSeparator(rest_[length]))
-            ++length;
-        const std::string_view word = rest_.substr(0, length);
-        rest_.remove_prefix(length);
-        return word;
+        const char* at = rest_.data();
+        const char* const end = at + rest_.size();
+        while (at != end && IsSeparator(*at))
+            ++at;
+        const char* const start = at;
+        while (at != end && !IsSeparator(*at))
+            ++at;
+        rest_ = std::string_view(at, static_cast<std::size_t>(end - at));
+        return std::string_view(start, static_cast<std::size_t>(at - start));
     }
 
     // A signed decimal number filling the whole word.
