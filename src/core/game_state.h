@@ -96,6 +96,10 @@ struct TGameState {
     bool MatchDecided = false;
     bool AttackDopingPending = false;
     bool DefenceDopingPending = false;
+    // The spell cell that the keyboard's focus frame marks on the duel
+    // screen, as group * 6 + row of the phase's grid; -1 until a key moves
+    // it, so that a player of the mouse never sees a frame. Not saved.
+    int DuelFocus = -1;
 
     // Sound: the switch of the menu and the device of the sound playing.
     bool SoundOn = true;

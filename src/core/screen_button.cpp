@@ -79,6 +79,26 @@ int ButtonCursor(std::span<const TScreenButton> buttons, const TGameState& g, in
     return crDefault;
 }
 
+const TScreenButton* ButtonForKey(std::span<const TScreenButton> buttons, const TGameState& g, TKeyStroke key)
+{
+    if (!key)
+        return nullptr;
+    for (const TScreenButton& button : buttons)
+        if ((button.Key == key || button.OtherKey == key) && (IsShown(button, g) || button.SoundsWhenHidden))
+            return &button;
+    return nullptr;
+}
+
+std::string ButtonKeyText(const TScreenButton& button)
+{
+    std::string text;
+    if (button.Key)
+        text = KeyText(button.Key);
+    if (button.OtherKey)
+        text += (text.empty() ? "" : " or ") + KeyText(button.OtherKey);
+    return text;
+}
+
 void ReturnToTown(TGameState& g, Host& host)
 {
     g.CurrentScreen = scTown;

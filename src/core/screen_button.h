@@ -9,11 +9,13 @@
 // rows short of it, and those differences are part of the game.
 
 #include "core/canvas.h"
+#include "core/game_key.h"
 #include "core/game_state.h"
 #include "core/host.h"
 #include "core/screen_region.h"
 
 #include <span>
+#include <string>
 
 // How a button's face is drawn, which also fixes the font of its label.
 enum class TButtonFace {
@@ -43,6 +45,10 @@ struct TScreenButton {
     // The place of a hidden button still answers a click with the click
     // sound (and nothing else).
     bool SoundsWhenHidden = false;
+    // The keys that press the button: each acts as a left click at the
+    // centre of the click region, through the screen's own click routing.
+    TKeyStroke Key{};
+    TKeyStroke OtherKey{};
 };
 
 bool IsShown(const TScreenButton& button, const TGameState& g);
@@ -63,6 +69,16 @@ const TScreenButton* ClickButtons(std::span<const TScreenButton> buttons, TGameS
 // The cursor of the first shown button whose hover region holds (x, y), or
 // crDefault.
 int ButtonCursor(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y);
+
+// The button that the key presses: the first in the table's order with that
+// key that a click would reach (shown, or sounding when hidden). None when
+// the key presses nothing here.
+const TScreenButton* ButtonForKey(std::span<const TScreenButton> buttons, const TGameState& g, TKeyStroke key);
+// Where a key of the button clicks: the centre of its click region.
+constexpr TPoint KeyClickPoint(const TScreenButton& button) { return button.Click.Centre(); }
+// The button's keys as the player reads them: "S", "Ctrl+R", "Enter or
+// Space"; empty for a button without a key.
+std::string ButtonKeyText(const TScreenButton& button);
 
 // The press of the screens' "Back" buttons.
 void ReturnToTown(TGameState& g, Host& host);

@@ -55,6 +55,71 @@ std::optional<TCell> CellAt(const TGameState& g, int x, int y)
     return std::nullopt;
 }
 
+bool KnowsCellSpell(const TGameState& g, int group, int row)
+{
+    return g.Player().KnownSpell[CellSpell(g, group, row)] == 1;
+}
+
+// The focus of the keyboard in the current phase's grid: the remembered
+// cell, or the nearest cell with a spell when the phase's grid has none
+// there (a cell remembered from the other phase).
+std::optional<TCell> FocusedCell(const TGameState& g)
+{
+    if (g.DuelFocus < 0 || g.MatchDecided)
+        return std::nullopt;
+    const TCell wanted{g.DuelFocus / kSpellRows, g.DuelFocus % kSpellRows};
+    std::optional<TCell> best;
+    int bestDistance = 0;
+    for (int group = 0; group < GroupCount(g); ++group)
+        for (int row = 0; row < kSpellRows; ++row) {
+            if (!KnowsCellSpell(g, group, row))
+                continue;
+            const int distance = kSpellRows * std::abs(group - wanted.Group) + std::abs(row - wanted.Row);
+            if (!best || distance < bestDistance) {
+                best = TCell{group, row};
+                bestDistance = distance;
+            }
+        }
+    return best;
+}
+
+// The cell an arrow leads to from `from`: up and down within the group,
+// left and right to the nearest group with a spell, on the row nearest to
+// the one left (the upper one of two as near). None: the frame stays.
+std::optional<TCell> CellBeside(const TGameState& g, TCell from, TKeyCode arrow)
+{
+    if (arrow == TKeyCode::Up || arrow == TKeyCode::Down) {
+        const int step = arrow == TKeyCode::Up ? -1 : 1;
+        for (int row = from.Row + step; row >= 0 && row < kSpellRows; row += step)
+            if (KnowsCellSpell(g, from.Group, row))
+                return TCell{from.Group, row};
+        return std::nullopt;
+    }
+    if (arrow != TKeyCode::Left && arrow != TKeyCode::Right)
+        return std::nullopt;
+    const int step = arrow == TKeyCode::Left ? -1 : 1;
+    for (int group = from.Group + step; group >= 0 && group < GroupCount(g); group += step)
+        for (int offset = 0; offset < kSpellRows; ++offset)
+            for (const int row : {from.Row - offset, from.Row + offset})
+                if (row >= 0 && row < kSpellRows && KnowsCellSpell(g, group, row))
+                    return TCell{group, row};
+    return std::nullopt;
+}
+
+// The frame: two pixels wide, just outside the cell's face, in the gaps
+// between the cells (the white ground below the arena).
+void DrawFocusFrame(Canvas& canvas, TCell cell, Rgb colour)
+{
+    const TRect face = SpellCellFace(cell.Group, cell.Row);
+    const TRect outer{face.Left - 2, face.Top - 2, face.Right + 2, face.Bottom + 2};
+    // Straight to the canvas: the game's own brush colours have no white.
+    canvas.SetBrushColor(colour);
+    canvas.FillRect(outer.Left, outer.Top, outer.Right, face.Top);
+    canvas.FillRect(outer.Left, face.Bottom, outer.Right, outer.Bottom);
+    canvas.FillRect(outer.Left, face.Top, face.Left, face.Bottom);
+    canvas.FillRect(face.Right, face.Top, outer.Right, face.Bottom);
+}
+
 const TMageRecord* MageAt(const TGameState& g, int mage)
 {
     return mage >= 0 && mage < kMageCount ? &g.Roster[mage] : nullptr;
@@ -118,14 +183,16 @@ void ContinueToTournament(TGameState& g, Host& host)
 
 // One button in two guises: "Retreat" while the match is open, "Continue"
 // once it is decided. Both click and hover on the face and one pixel beyond
-// its right and bottom edges.
+// its right and bottom edges. Retreat loses the match, so no single key
+// presses it.
 constexpr int kRetreatRow = 0;
 constexpr TScreenButton kButtons[] = {
     {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {680, 402, "Retreat"},
-     .Click = {636, 400, 776, 421}, .Hover = {636, 400, 776, 421}, .Shown = MatchOpen},
+     .Click = {636, 400, 776, 421}, .Hover = {636, 400, 776, 421}, .Shown = MatchOpen,
+     .Key = {TKeyCode::R, true}},
     {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {675, 402, "Continue"},
      .Click = {636, 400, 776, 421}, .Hover = {636, 400, 776, 421}, .Shown = MatchOver,
-     .Press = ContinueToTournament},
+     .Press = ContinueToTournament, .Key = {TKeyCode::Enter}, .OtherKey = {TKeyCode::Space}},
 };
 
 }  // namespace
@@ -196,6 +263,9 @@ void PaintDuelScreen(const TGameState& g, Canvas& canvas)
     PaintButtons(kButtons, g, canvas);
     canvas.SetFontColor(kWhite);
 
+    // The frame before the list, so that the list's brush stays the last.
+    if (const std::optional<TCell> focus = FocusedCell(g))
+        DrawFocusFrame(canvas, *focus, kBlack);
     if (!g.MatchDecided)
         DrawSpellList(g, canvas);
     canvas.SetFontColor(kBlack);
@@ -237,4 +307,35 @@ int DuelScreenCursor(const TGameState& g, int x, int y)
     if (player.KnownSpell[spell] != 1)
         return crDefault;
     return Spell(spell).Cost > player.MP ? crWandBlocked : crWand;
+}
+
+std::span<const TScreenButton> DuelScreenButtons() { return kButtons; }
+
+void MoveDuelFocus(TGameState& g, Host& host, TKeyCode arrow)
+{
+    if (g.MatchDecided)
+        return;
+    const std::optional<TCell> shown = FocusedCell(g);
+    std::optional<TCell> next;
+    if (!shown) {
+        g.DuelFocus = 0;
+        next = FocusedCell(g);
+    } else {
+        next = CellBeside(g, *shown, arrow);
+    }
+    if (!next)
+        return;
+    g.DuelFocus = kSpellRows * next->Group + next->Row;
+    Canvas& canvas = host.WindowCanvas();
+    if (shown)
+        DrawFocusFrame(canvas, *shown, kWhite);
+    DrawFocusFrame(canvas, *next, kBlack);
+}
+
+std::optional<TPoint> FocusedSpellPoint(const TGameState& g)
+{
+    const std::optional<TCell> focus = FocusedCell(g);
+    if (!focus)
+        return std::nullopt;
+    return SpellCellRegion(focus->Group, focus->Row).Centre();
 }

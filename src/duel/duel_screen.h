@@ -3,10 +3,13 @@
 
 #include "core/canvas.h"
 #include "core/game_state.h"
+#include "core/game_key.h"
 #include "core/host.h"
+#include "core/screen_button.h"
 #include "duel/exchange_report.h"
 
 #include <optional>
+#include <span>
 
 // What a click on the duel screen did to the match: an exchange played (its
 // report tells whether it decided the match), or the player's retreat.
@@ -20,3 +23,14 @@ void PaintDuelScreen(const TGameState& g, Canvas& canvas);
 TDuelClickReport ClickDuelScreen(TGameState& g, Host& host, int x, int y);
 // The cursor index for the pointer at (x, y): 0 over no region.
 int DuelScreenCursor(const TGameState& g, int x, int y);
+// The screen's buttons, for the keys that press them.
+std::span<const TScreenButton> DuelScreenButtons();
+
+// The keyboard's focus frame over the spell cells of the current phase,
+// while the match is open. An arrow moves it to the next cell with a spell
+// in that direction; the first key (or TKeyCode::None) shows it on the first
+// spell. The frame is drawn over the window at once, the old one wiped.
+void MoveDuelFocus(TGameState& g, Host& host, TKeyCode arrow);
+// The centre of the focused spell's cell, where Enter's click lands; none
+// while the frame is not shown.
+std::optional<TPoint> FocusedSpellPoint(const TGameState& g);

@@ -13,7 +13,8 @@ namespace {
 // its upper 58 rows only.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
-     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown},
+     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
+     .Key = {TKeyCode::Escape}},
 };
 
 // The page: the season's tournaments month by month, in two columns, April
@@ -84,5 +85,7 @@ void PaintCalendarScreen(const TGameState& g, Canvas& canvas)
 }
 
 void ClickCalendarScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
+
+std::span<const TScreenButton> CalendarScreenButtons() { return kButtons; }
 
 int CalendarScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

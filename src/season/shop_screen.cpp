@@ -88,13 +88,14 @@ void BuyMagicPotion(TGameState& g, Host& host)
 // face on the right and bottom, but "Back" on its upper 58 rows only.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
-     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown},
+     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
+     .Key = {TKeyCode::Escape}},
     {.Face = TButtonFace::Small, .FaceRect = {650, 450, 770, 470}, .Label = {655, 452, "Buy Life Potion"},
-     .Click = {650, 450, 771, 471}, .Hover = {650, 450, 771, 471}, .Press = BuyLifePotion},
+     .Click = {650, 450, 771, 471}, .Hover = {650, 450, 771, 471}, .Press = BuyLifePotion, .Key = {TKeyCode::L}},
     {.Face = TButtonFace::Small, .FaceRect = {650, 420, 770, 440}, .Label = {655, 422, "Buy Magic Potion"},
-     .Click = {650, 420, 771, 441}, .Hover = {650, 420, 771, 441}, .Press = BuyMagicPotion},
+     .Click = {650, 420, 771, 441}, .Hover = {650, 420, 771, 441}, .Press = BuyMagicPotion, .Key = {TKeyCode::M}},
     {.Face = TButtonFace::Small, .FaceRect = {650, 390, 770, 410}, .Label = {655, 392, "Buy Spell"},
-     .Click = {650, 390, 771, 411}, .Hover = {650, 390, 771, 411}, .Press = BuySpell},
+     .Click = {650, 390, 771, 411}, .Hover = {650, 390, 771, 411}, .Press = BuySpell, .Key = {TKeyCode::B}},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -121,5 +122,7 @@ void PaintShopScreen(const TGameState& g, Canvas& canvas)
 }
 
 void ClickShopScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
+
+std::span<const TScreenButton> ShopScreenButtons() { return kButtons; }
 
 int ShopScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

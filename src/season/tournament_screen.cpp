@@ -130,20 +130,24 @@ void TurnPageDown(TGameState& g, Host& host)
 // In the order they are drawn. Each clicks and hovers one pixel beyond its
 // face on the right. "Back" and "Up" answer on their upper 58 rows only;
 // "Play" and "Fast Play" down to one row beyond the face, and "Down" clicks
-// that far but shows its arrow on the upper 58 rows.
+// that far but shows its arrow on the upper 58 rows. "Up" turns to the
+// next page, so it is Page Down's; "Down" is Page Up's.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
-     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown},
+     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
+     .Key = {TKeyCode::Escape}},
     {.FaceRect = {520, 475, 640, 535}, .Label = {557, 492, "Play"},
-     .Click = {520, 475, 641, 536}, .Hover = {520, 475, 641, 536}, .Shown = NotComplete, .Press = PlayPressed},
+     .Click = {520, 475, 641, 536}, .Hover = {520, 475, 641, 536}, .Shown = NotComplete, .Press = PlayPressed,
+     .Key = {TKeyCode::Enter}, .OtherKey = {TKeyCode::Space}},
     {.FaceRect = {390, 475, 510, 535}, .Label = {405, 492, "Fast Play"},
      .Click = {390, 475, 511, 536}, .Hover = {390, 475, 511, 536}, .Shown = FastPlayAvailable,
-     .Press = FastPlayPressed},
+     .Press = FastPlayPressed, .Key = {TKeyCode::F}},
     {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, "Up"},
-     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Shown = IsPaged, .Press = TurnPageUp},
+     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Shown = IsPaged, .Press = TurnPageUp,
+     .Key = {TKeyCode::PageDown}},
     {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, "Down"},
      .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Cursor = crArrowDown, .Shown = IsPaged,
-     .Press = TurnPageDown},
+     .Press = TurnPageDown, .Key = {TKeyCode::PageUp}},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -166,6 +170,8 @@ void PaintTournamentScreen(const TGameState& g, Canvas& canvas)
 }
 
 void ClickTournamentScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
+
+std::span<const TScreenButton> TournamentScreenButtons() { return kButtons; }
 
 int TournamentScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
 

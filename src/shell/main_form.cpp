@@ -1,6 +1,7 @@
 #include "shell/main_form.h"
 
 #include "core/drawing_kit.h"
+#include "core/screen_button.h"
 #include "core/sound.h"
 #include "duel/duel_screen.h"
 #include "duel/effect_frames.h"
@@ -15,6 +16,9 @@
 #include "shell/town_screen.h"
 #include "world/ranking_screen.h"
 
+#include <optional>
+#include <span>
+
 namespace {
 
 // The handlers of one screen. Value 2 of the screen ids is not used.
@@ -23,17 +27,18 @@ struct TScreenHandlers {
     void (*Paint)(const TGameState&, Canvas&);
     void (*Click)(TGameState&, Host&, int, int);
     int (*Cursor)(const TGameState&, int, int);
+    std::span<const TScreenButton> (*Buttons)();
 };
 
 constexpr TScreenHandlers kScreens[] = {
-    {scTitle, PaintTitleScreen, ClickTitleScreen, TitleScreenCursor},
-    {scTown, PaintTownScreen, ClickTownScreen, TownScreenCursor},
-    {scCalendar, PaintCalendarScreen, ClickCalendarScreen, CalendarScreenCursor},
-    {scRanking, PaintRankingScreen, ClickRankingScreen, RankingScreenCursor},
-    {scShop, PaintShopScreen, ClickShopScreen, ShopScreenCursor},
-    {scTournament, PaintTournamentScreen, ClickTournamentScreen, TournamentScreenCursor},
-    {scMageInfo, PaintMageInfoScreen, ClickMageInfoScreen, MageInfoScreenCursor},
-    {scDuel, PaintDuelScreen, nullptr, DuelScreenCursor},  // clicks: see FormMouseDown
+    {scTitle, PaintTitleScreen, ClickTitleScreen, TitleScreenCursor, TitleScreenButtons},
+    {scTown, PaintTownScreen, ClickTownScreen, TownScreenCursor, TownScreenButtons},
+    {scCalendar, PaintCalendarScreen, ClickCalendarScreen, CalendarScreenCursor, CalendarScreenButtons},
+    {scRanking, PaintRankingScreen, ClickRankingScreen, RankingScreenCursor, RankingScreenButtons},
+    {scShop, PaintShopScreen, ClickShopScreen, ShopScreenCursor, ShopScreenButtons},
+    {scTournament, PaintTournamentScreen, ClickTournamentScreen, TournamentScreenCursor, TournamentScreenButtons},
+    {scMageInfo, PaintMageInfoScreen, ClickMageInfoScreen, MageInfoScreenCursor, MageInfoScreenButtons},
+    {scDuel, PaintDuelScreen, nullptr, DuelScreenCursor, DuelScreenButtons},  // clicks: see FormMouseDown
 };
 
 const TScreenHandlers* HandlersOf(TScreenId screen)
@@ -87,6 +92,41 @@ void MainForm::FormMouseDown(MouseButton button, int x, int y)
     if (const auto* screen = HandlersOf(g_.CurrentScreen))
         screen->Click(g_, host_, x, y);
     record_.FollowTournament(g_);
+}
+
+bool MainForm::FormKeyDown(TKeyStroke key)
+{
+    const auto* screen = HandlersOf(g_.CurrentScreen);
+    if (!screen)
+        return false;
+    // A button's key is a click at the centre of the button, so that the
+    // click's sound, rules and report all follow.
+    if (const TScreenButton* button = ButtonForKey(screen->Buttons(), g_, key)) {
+        const TPoint at = KeyClickPoint(*button);
+        FormMouseDown(MouseButton::Left, at.X, at.Y);
+        return true;
+    }
+    if (g_.CurrentScreen != scDuel || g_.MatchDecided || key.Ctrl || key.Shift)
+        return false;
+    switch (key.Code) {
+    case TKeyCode::Left:
+    case TKeyCode::Right:
+    case TKeyCode::Up:
+    case TKeyCode::Down:
+        MoveDuelFocus(g_, host_, key.Code);
+        return true;
+    case TKeyCode::Enter:
+    case TKeyCode::Space:
+        // The first press only shows the frame, so that no spell is cast
+        // that the player has not seen marked.
+        if (const std::optional<TPoint> at = FocusedSpellPoint(g_))
+            FormMouseDown(MouseButton::Left, at->X, at->Y);
+        else
+            MoveDuelFocus(g_, host_, TKeyCode::None);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MainForm::FormMouseMove(int x, int y)

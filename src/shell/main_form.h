@@ -5,6 +5,7 @@
 // outside only through the Host.
 
 #include "core/canvas.h"
+#include "core/game_key.h"
 #include "core/game_state.h"
 #include "core/host.h"
 #include "duel/match_log.h"
@@ -31,6 +32,11 @@ public:
 
     void FormMouseDown(MouseButton button, int x, int y);
     void FormMouseMove(int x, int y);
+    // A key pressed while no dialog is open: a button's key acts as a click
+    // at the button's centre; on the duel screen the arrows, Enter and Space
+    // work the spell list. False when the key does nothing here (the window
+    // may then use it, as Escape leaves full screen).
+    bool FormKeyDown(TKeyStroke key);
     // The closing question; true when the window may close.
     bool FormCloseQuery();
 

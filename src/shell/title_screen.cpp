@@ -11,9 +11,9 @@ namespace {
 // on their faces and one pixel beyond the right and bottom edges.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {240, 490, 360, 550}, .Label = {248, 507, "New Game"},
-     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = New1Click},
+     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = New1Click, .Key = {TKeyCode::N}},
     {.FaceRect = {430, 490, 550, 550}, .Label = {434, 507, "Open Game"},
-     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = Open1Click},
+     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = Open1Click, .Key = {TKeyCode::O}},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -27,5 +27,7 @@ void PaintTitleScreen(const TGameState& g, Canvas& canvas)
 }
 
 void ClickTitleScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
+
+std::span<const TScreenButton> TitleScreenButtons() { return kButtons; }
 
 int TitleScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

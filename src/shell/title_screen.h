@@ -4,9 +4,14 @@
 #include "core/canvas.h"
 #include "core/game_state.h"
 #include "core/host.h"
+#include "core/screen_button.h"
+
+#include <span>
 
 void PaintTitleScreen(const TGameState& g, Canvas& canvas);
 // A left click at (x, y): the screen's regions, tested in their order.
 void ClickTitleScreen(TGameState& g, Host& host, int x, int y);
+// The screen's buttons, for the keys that press them.
+std::span<const TScreenButton> TitleScreenButtons();
 // The cursor index for the pointer at (x, y): 0 over no region.
 int TitleScreenCursor(const TGameState& g, int x, int y);

@@ -39,17 +39,18 @@ void ShowPlayerData(TGameState& g, Host& host)
 // its face and one pixel beyond its right and bottom edges.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {30, 60, 150, 120}, .Label = {62, 77, "Shop"},
-     .Click = {30, 60, 151, 121}, .Hover = {30, 60, 151, 121}, .Press = ShowShop},
+     .Click = {30, 60, 151, 121}, .Hover = {30, 60, 151, 121}, .Press = ShowShop, .Key = {TKeyCode::S}},
     {.FaceRect = {30, 460, 150, 520}, .Label = {48, 477, "Calendar"},
-     .Click = {30, 460, 151, 521}, .Hover = {30, 460, 151, 521}, .Press = ShowCalendar},
+     .Click = {30, 460, 151, 521}, .Hover = {30, 460, 151, 521}, .Press = ShowCalendar, .Key = {TKeyCode::C}},
     {.FaceRect = {640, 60, 760, 120}, .Label = {662, 77, "Ranking"},
-     .Click = {640, 60, 761, 121}, .Hover = {640, 60, 761, 121}, .Press = ShowRanking},
+     .Click = {640, 60, 761, 121}, .Hover = {640, 60, 761, 121}, .Press = ShowRanking, .Key = {TKeyCode::R}},
     {.FaceRect = {640, 460, 760, 520}, .Label = {678, 467, "Next"}, .SecondLine = {645, 487, "Tournament"},
-     .Click = {640, 460, 761, 521}, .Hover = {640, 460, 761, 521}, .Press = MoveToNextTournament},
+     .Click = {640, 460, 761, 521}, .Hover = {640, 460, 761, 521}, .Press = MoveToNextTournament,
+     .Key = {TKeyCode::N}},
     {.FaceRect = {240, 490, 360, 550}, .Label = {245, 507, "Tournament"},
-     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = ShowTournament},
+     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = ShowTournament, .Key = {TKeyCode::T}},
     {.FaceRect = {430, 490, 550, 550}, .Label = {435, 507, "Player data"},
-     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = ShowPlayerData},
+     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = ShowPlayerData, .Key = {TKeyCode::P}},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -84,5 +85,7 @@ void PaintTownScreen(const TGameState& g, Canvas& canvas)
 }
 
 void ClickTownScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
+
+std::span<const TScreenButton> TownScreenButtons() { return kButtons; }
 
 int TownScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

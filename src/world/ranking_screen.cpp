@@ -25,14 +25,17 @@ void TurnPageDown(TGameState& g, Host& host)
 
 // In the order they are drawn. Each clicks and hovers one pixel beyond its
 // face on the right, and on its upper 58 rows only; but "Down" clicks down
-// to the face's last row and one beyond it.
+// to the face's last row and one beyond it. "Up" turns to the next page, so
+// it is Page Down's, as in any list; "Down" is Page Up's.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, "Up"},
-     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = TurnPageUp},
+     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = TurnPageUp, .Key = {TKeyCode::PageDown}},
     {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, "Down"},
-     .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Cursor = crArrowDown, .Press = TurnPageDown},
+     .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Cursor = crArrowDown, .Press = TurnPageDown,
+     .Key = {TKeyCode::PageUp}},
     {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
-     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown},
+     .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
+     .Key = {TKeyCode::Escape}},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -77,5 +80,7 @@ void PaintRankingScreen(const TGameState& g, Canvas& canvas)
 }
 
 void ClickRankingScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kButtons, g, host, x, y); }
+
+std::span<const TScreenButton> RankingScreenButtons() { return kButtons; }
 
 int RankingScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }

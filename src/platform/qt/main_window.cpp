@@ -20,10 +20,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -61,6 +61,45 @@ constexpr int kRecordPanelWidth = 320;
 // in its middle).
 constexpr int kRecentItemWidth = 480;
 
+// The game's key for a key of the keyboard; none for one it does not know.
+std::optional<TKeyStroke> GameKeyOf(const QKeyEvent& event)
+{
+    const int key = event.key();
+    TKeyStroke stroke;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        stroke.Code = static_cast<TKeyCode>('A' + (key - Qt::Key_A));
+    } else if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        stroke.Code = static_cast<TKeyCode>(static_cast<int>(TKeyCode::F1) + (key - Qt::Key_F1));
+    } else {
+        static constexpr struct {
+            int Qt;
+            TKeyCode Game;
+        } kKeys[] = {
+            {Qt::Key_Escape, TKeyCode::Escape}, {Qt::Key_Return, TKeyCode::Enter}, {Qt::Key_Enter, TKeyCode::Enter},
+            {Qt::Key_Space, TKeyCode::Space},   {Qt::Key_Left, TKeyCode::Left},     {Qt::Key_Right, TKeyCode::Right},
+            {Qt::Key_Up, TKeyCode::Up},         {Qt::Key_Down, TKeyCode::Down},     {Qt::Key_Home, TKeyCode::Home},
+            {Qt::Key_End, TKeyCode::End},       {Qt::Key_PageUp, TKeyCode::PageUp}, {Qt::Key_PageDown, TKeyCode::PageDown},
+        };
+        for (const auto& k : kKeys)
+            if (k.Qt == key)
+                stroke.Code = k.Game;
+    }
+    if (!stroke)
+        return std::nullopt;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    // Alt and the logo key belong to the menu and the desktop.
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    stroke.Ctrl = modifiers & Qt::ControlModifier;
+    stroke.Shift = modifiers & Qt::ShiftModifier;
+    return stroke;
+}
+
+bool IsArrow(TKeyCode code)
+{
+    return code == TKeyCode::Left || code == TKeyCode::Right || code == TKeyCode::Up || code == TKeyCode::Down;
+}
+
 // The savegames first; "All Files" means every file, with or without a dot.
 const QStringList kSavegameFilters = {QStringLiteral("Zandrel Savegame (*.sav)"), QStringLiteral("All Files (*)")};
 
@@ -96,8 +135,6 @@ MainWindow::MainWindow(std::uint32_t seed)
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] { settling_ = false; });
-    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { SetFullScreen(false); });
-    leaveFullScreen_->setEnabled(false);
 
     connect(&fiep_, &QTimer::timeout, this, [this] { form_.FiepTick(); });
     connect(&lad_, &QTimer::timeout, this, [this] { form_.LadTick(); });
@@ -481,7 +518,6 @@ void MainWindow::ShowViewChoices()
     for (QAction* item : filterItems_->actions())
         item->setChecked(item->data().toInt() == static_cast<int>(filter_));
     fullScreen_->setChecked(isFullScreen());
-    leaveFullScreen_->setEnabled(isFullScreen());
 }
 
 void MainWindow::FitWindowToZoom()
@@ -534,6 +570,32 @@ void MainWindow::changeEvent(QEvent* event)
     Settle();
     view_->SetZoom(ShownZoom());
     ShowViewChoices();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<TKeyStroke> key = GameKeyOf(*event);
+    if (!key) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // A held key presses a button once, as a click would; only the focus
+    // frame of the duel runs on.
+    if (event->isAutoRepeat() && !IsArrow(key->Code)) {
+        event->accept();
+        return;
+    }
+    if (form_.FormKeyDown(*key)) {
+        NoteOpenedSavegame();
+    } else if (key->Code == TKeyCode::Escape && !key->Ctrl && !key->Shift && isFullScreen()) {
+        // Escape is the screen's "Back" where it has one; elsewhere it
+        // leaves full screen.
+        SetFullScreen(false);
+    } else {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

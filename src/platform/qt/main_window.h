@@ -32,7 +32,6 @@ class QDockWidget;
 class QLabel;
 class QPlainTextEdit;
 class QMenu;
-class QShortcut;
 
 class MainWindow : public QMainWindow, public Host {
 public:
@@ -69,6 +68,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -128,7 +128,6 @@ private:
     QActionGroup* filterItems_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QMenu* recentMenu_ = nullptr;
-    QShortcut* leaveFullScreen_ = nullptr;
     QDockWidget* recordPanel_ = nullptr;
     QPlainTextEdit* recordText_ = nullptr;
     QLabel* statusText_ = nullptr;

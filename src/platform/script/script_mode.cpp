@@ -49,6 +49,19 @@ void RunMenu(MainForm& form, MenuItem item)
     }
 }
 
+// The menu's keyboard shortcuts, as the window's menu has them: a key line
+// with one of them runs the menu command.
+struct MenuShortcut {
+    TKeyStroke Key;
+    MenuItem Item;
+};
+
+constexpr MenuShortcut kMenuShortcuts[] = {
+    {{TKeyCode::N, true}, MenuItem::New},          {{TKeyCode::O, true}, MenuItem::Open},
+    {{TKeyCode::S, true, true}, MenuItem::SaveAs}, {{TKeyCode::S, true}, MenuItem::Save},
+    {{TKeyCode::Q, true}, MenuItem::Close},        {{TKeyCode::F1}, MenuItem::Contents},
+};
+
 // Runs the lines one after the other; a message for a dump that could not
 // be written, else empty.
 class ScriptRunner {
@@ -63,6 +76,19 @@ public:
     std::string operator()(const MoveCommand& c)
     {
         form_.FormMouseMove(c.X, c.Y);
+        return {};
+    }
+    std::string operator()(const KeyCommand& c)
+    {
+        for (const MenuShortcut& shortcut : kMenuShortcuts)
+            if (shortcut.Key == c.Key) {
+                RunMenu(form_, shortcut.Item);
+                return {};
+            }
+        // Any other key goes to the game, which may do nothing with it (F11
+        // and Escape's leaving full screen are the window's, and there is
+        // no window here).
+        form_.FormKeyDown(c.Key);
         return {};
     }
     std::string operator()(const MenuCommand& c)

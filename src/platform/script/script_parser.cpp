@@ -65,6 +65,12 @@ Result ParseAction(std::string_view line)
         return Point(args, false, word == "rclick");
     if (word == "move")
         return Point(args, true, false);
+    if (word == "key") {
+        const std::optional<TKeyStroke> key = args ? KeyFromName(*args) : std::nullopt;
+        if (!key)
+            return std::string("expects a key name such as F, Return, Escape, PgDown or ctrl+s");
+        return ScriptAction(KeyCommand{*key});
+    }
     if (word == "menu") {
         for (const auto& m : kMenuNames)
             if (args && *args == m.Name)

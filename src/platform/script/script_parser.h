@@ -2,6 +2,8 @@
 // The lines of a script: what a person would do with the mouse, the menu and
 // the dialogs, plus the clock and the dumps of screen and state.
 
+#include "core/game_key.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@ enum class MenuItem { New, Open, Save, SaveAs, Close, Highscore, SoundOn, SoundO
 
 struct ClickCommand { int X, Y; bool Right; };
 struct MoveCommand { int X, Y; };
+struct KeyCommand { TKeyStroke Key; };
 struct MenuCommand { MenuItem Item; };
 struct AnswerCommand { bool Yes; };
 // How the next new-game dialog is answered: cancelled, or OK with a
@@ -27,7 +30,7 @@ struct WaitCommand { std::int64_t Milliseconds; };
 struct ScreenshotCommand { std::string Path; };
 struct StateCommand { std::string Path; };
 
-using ScriptAction = std::variant<ClickCommand, MoveCommand, MenuCommand, AnswerCommand, NewGameCommand, FileCommand,
+using ScriptAction = std::variant<ClickCommand, MoveCommand, KeyCommand, MenuCommand, AnswerCommand, NewGameCommand, FileCommand,
                                   WaitCommand, ScreenshotCommand, StateCommand>;
 
 struct ScriptLine {
