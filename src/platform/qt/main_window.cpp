@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -134,7 +135,14 @@ MainWindow::MainWindow(std::uint32_t seed)
 
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
-    connect(&settle_, &QTimer::timeout, this, [this] { settling_ = false; });
+    connect(&settle_, &QTimer::timeout, this, [this] {
+        settling_ = false;
+        // The player may have resized the window while it settled.
+        FollowPlayersSize();
+    });
+    // Escape as a shortcut of the window: once the menu bar has been used
+    // from the keyboard, it would take a plain Escape for itself.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { EscapePressed(); });
 
     connect(&fiep_, &QTimer::timeout, this, [this] { form_.FiepTick(); });
     connect(&lad_, &QTimer::timeout, this, [this] { form_.LadTick(); });
@@ -544,6 +552,7 @@ void MainWindow::FitWindowToZoom()
     place.moveLeft(std::max(std::min(place.left(), farthest.x()), available.left() + frameCorner.x()));
     place.moveTop(std::max(std::min(place.top(), farthest.y()), available.top() + frameCorner.y()));
     setGeometry(place);
+    askedArea_ = wanted - around;
     Settle();
 }
 
@@ -585,30 +594,40 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (form_.FormKeyDown(*key)) {
-        NoteOpenedSavegame();
-    } else if (key->Code == TKeyCode::Escape && !key->Ctrl && !key->Shift && isFullScreen()) {
-        // Escape is the screen's "Back" where it has one; elsewhere it
-        // leaves full screen.
-        SetFullScreen(false);
-    } else {
+    if (!form_.FormKeyDown(*key)) {
         QMainWindow::keyPressEvent(event);
         return;
     }
+    NoteOpenedSavegame();
     event->accept();
+}
+
+void MainWindow::EscapePressed()
+{
+    // The screen's "Back" where it has one; elsewhere Escape leaves full screen.
+    if (!form_.FormKeyDown({TKeyCode::Escape}) && isFullScreen())
+        SetFullScreen(false);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    FollowPlayersSize();
+}
+
+void MainWindow::FollowPlayersSize()
+{
     // The player resized the normal window: the stage follows the window.
     if (settling_ || Enlarged() || zoom_ == StageZoom::Fit)
         return;
-    if (view_->size() != AreaForZoom(ZoomFactor(zoom_))) {
-        zoom_ = StageZoom::Fit;
-        view_->SetZoom(zoom_);
-        ShowViewChoices();
-    }
+    // Neither the zoom's size nor the one the window asked for (a zoom too
+    // large for the screen): the player's own.
+    const QSize area = view_->size();
+    if (area == AreaForZoom(ZoomFactor(zoom_)) || area == askedArea_)
+        return;
+    zoom_ = StageZoom::Fit;
+    view_->SetZoom(zoom_);
+    ShowViewChoices();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

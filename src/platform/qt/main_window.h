@@ -99,6 +99,12 @@ private:
     // Sizes the normal window so that its game area holds the zoom exactly.
     void FitWindowToZoom();
     void Settle();
+    // A game area of a size the window did not ask for is the player's:
+    // the zoom becomes Fit. Also checked when the window has settled, as
+    // the player may resize it at once.
+    void FollowPlayersSize();
+    // Escape: the game's key first, then the window's.
+    void EscapePressed();
 
     // Where the window starts: as it was left, or as on the first run.
     void RestoreWindow();
@@ -145,6 +151,8 @@ private:
     // normal window is the player's, and the zoom becomes Fit.
     bool settling_ = true;
     QTimer settle_;
+    // The game area the normal window last asked for.
+    QSize askedArea_;
     // The normal window's place as restored, while it has not been shown normally.
     QRect restoredGeometry_;
     // Open recent hands its path to the open dialog's place.
