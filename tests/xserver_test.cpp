@@ -361,4 +361,47 @@ TEST_F(WindowedGame, AtTwiceTheScaleTheWholeStageIsOnTheScreen)
     ExpectNewGameButtonAt(stage, "200 %");
 }
 
+// The keyboard in the real window, full screen: a button's key goes where
+// its click goes, Escape is "Back" where the screen has one and leaves full
+// screen where it has none.
+TEST_F(WindowedGame, KeysPlayTheStageAndEscapeIsBackBeforeItLeavesFullScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(Start("1280x1024"));
+    const StageOnScreen normal = StageWhen([](const StageOnScreen&) { return true; }, "first start");
+    Keys("F11");
+    const StageOnScreen full =
+        StageWhen([&](const StageOnScreen& s) { return s.Scale > normal.Scale + 0.1; }, "full screen");
+
+    Keys("n");
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^New Game$"); })) << "N on the title opened no new-game dialog";
+    ASSERT_TRUE(Shell("xdotool type --delay 40 'Ann Keys'"));
+    ASSERT_TRUE(Shell("xdotool key Return"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships - Ann Keys, 1st year$"); }));
+
+    // The stage's left edge, beside the town's picture and the calendar's heading.
+    const auto shows = [&](QRgb colour) {
+        return WaitFor([&] {
+            const QImage screen = GrabScreen();
+            return screen.pixel(static_cast<int>(full.Left + 20.5 * full.Scale),
+                                static_cast<int>(full.Top + 580.5 * full.Scale)) == colour;
+        });
+    };
+    const QRgb townGreen = qRgb(0, 128, 0), page = qRgb(230, 209, 117);
+    ASSERT_TRUE(shows(townGreen)) << "no town";
+    Keys("c");
+    EXPECT_TRUE(shows(page)) << "C showed no calendar";
+    Keys("Escape");
+    EXPECT_TRUE(shows(townGreen)) << "Escape was not the calendar's Back";
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(shows(townGreen)) << "Escape left full screen on a screen with Back";
+
+    // The town has no Back: Escape leaves full screen.
+    Keys("Escape");
+    EXPECT_TRUE(WaitFor([&] {
+        const QImage screen = GrabScreen();
+        return screen.pixel(static_cast<int>(full.Left + 20.5 * full.Scale),
+                            static_cast<int>(full.Top + 580.5 * full.Scale)) != townGreen;
+    })) << "Escape on the town did not leave full screen";
+}
+
 }  // namespace
