@@ -194,3 +194,33 @@ TEST_F(MainFormTest, TheWindowsTimersReachTheirHandlers)
 }
 
 }  // namespace
+
+namespace {
+
+// The tooltip over the stage names the button under the pointer and its key.
+TEST_F(MainFormTest, TheTooltipNamesTheButtonUnderThePointerAndItsKey)
+{
+    const struct {
+        TScreenId Screen;
+        bool MatchDecided;
+        int X, Y;
+        const char* Tip;
+    } cases[] = {
+        {scTitle, false, 300, 520, "New Game (key: N)"},
+        {scTown, false, 90, 90, "Shop (key: S)"},
+        {scTown, false, 700, 490, "Next Tournament (key: N)"},
+        {scTown, false, 400, 300, ""},
+        {scCalendar, false, 710, 500, "Back (key: Esc)"},
+        {scShop, false, 710, 460, "Buy Life Potion (key: L)"},
+        {scDuel, false, 700, 410, "Retreat (key: Ctrl+R)"},
+        {scDuel, true, 700, 410, "Continue (key: Enter or Space)"},
+        {scDuel, false, 200, 435, ""},
+    };
+    for (const auto& c : cases) {
+        g.CurrentScreen = c.Screen;
+        g.MatchDecided = c.MatchDecided;
+        EXPECT_EQ(form.TipAt(c.X, c.Y), c.Tip) << c.Screen << " at " << c.X << "," << c.Y;
+    }
+}
+
+}  // namespace

@@ -73,10 +73,26 @@ const TScreenButton* ClickButtons(std::span<const TScreenButton> buttons, TGameS
 
 int ButtonCursor(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y)
 {
+    const TScreenButton* button = ButtonAt(buttons, g, x, y);
+    return button ? button->Cursor : crDefault;
+}
+
+const TScreenButton* ButtonAt(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y)
+{
     for (const TScreenButton& button : buttons)
         if (button.Hover.Contains(x, y) && IsShown(button, g))
-            return button.Cursor;
-    return crDefault;
+            return &button;
+    return nullptr;
+}
+
+std::string ButtonTip(const TScreenButton& button)
+{
+    std::string tip = button.Label.Text ? button.Label.Text : "";
+    if (button.SecondLine.Text)
+        tip += std::string(" ") + button.SecondLine.Text;
+    if (const std::string keys = ButtonKeyText(button); !keys.empty())
+        tip += " (key: " + keys + ")";
+    return tip;
 }
 
 const TScreenButton* ButtonForKey(std::span<const TScreenButton> buttons, const TGameState& g, TKeyStroke key)

@@ -80,6 +80,13 @@ constexpr TPoint KeyClickPoint(const TScreenButton& button) { return button.Clic
 // Space"; empty for a button without a key.
 std::string ButtonKeyText(const TScreenButton& button);
 
+// The shown button whose hover region holds (x, y), or none: the one whose
+// cursor the pointer shows.
+const TScreenButton* ButtonAt(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y);
+// The button's tooltip: its label (both lines) and its keys, "Shop (key:
+// S)", "Play (key: Enter or Space)".
+std::string ButtonTip(const TScreenButton& button);
+
 // The press of the screens' "Back" buttons.
 void ReturnToTown(TGameState& g, Host& host);
 

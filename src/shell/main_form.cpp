@@ -129,6 +129,15 @@ bool MainForm::FormKeyDown(TKeyStroke key)
     }
 }
 
+std::string MainForm::TipAt(int x, int y) const
+{
+    const auto* screen = HandlersOf(g_.CurrentScreen);
+    if (!screen)
+        return {};
+    const TScreenButton* button = ButtonAt(screen->Buttons(), g_, x, y);
+    return button ? ButtonTip(*button) : std::string();
+}
+
 void MainForm::FormMouseMove(int x, int y)
 {
     const auto* screen = HandlersOf(g_.CurrentScreen);

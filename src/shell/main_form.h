@@ -37,6 +37,9 @@ public:
     // work the spell list. False when the key does nothing here (the window
     // may then use it, as Escape leaves full screen).
     bool FormKeyDown(TKeyStroke key);
+    // The tooltip for the pointer at (x, y): the button there, named with
+    // its key; empty over no button.
+    std::string TipAt(int x, int y) const;
     // The closing question; true when the window may close.
     bool FormCloseQuery();
 

@@ -1,6 +1,8 @@
 #include "platform/qt/game_view.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 
 #include <cmath>
@@ -74,6 +76,23 @@ void GameView::paintEvent(QPaintEvent*)
     painter.drawImage(stage, image_, QRectF(image_.rect()));
 }
 
+bool GameView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto p = StagePointAt(help->pos());
+    const std::string tip = p && TipAt ? TipAt(p->x(), p->y()) : std::string();
+    if (tip.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+    }
+    shownTip_ = tip;
+    return true;
+}
+
 void GameView::resizeEvent(QResizeEvent*) { UpdatePlacement(); }
 
 std::optional<QPoint> GameView::StagePointAt(QPointF position) const
@@ -100,4 +119,16 @@ void GameView::mouseMoveEvent(QMouseEvent* event)
     }
     if (p && MouseMove)
         MouseMove(p->x(), p->y());
+    // The whole stage is one widget: a tooltip shown follows the pointer
+    // from one button to the next, and goes off them.
+    if (QToolTip::isVisible() && TipAt) {
+        const std::string tip = p ? TipAt(p->x(), p->y()) : std::string();
+        if (tip != shownTip_) {
+            if (tip.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(tip), this);
+            shownTip_ = tip;
+        }
+    }
 }

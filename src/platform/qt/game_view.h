@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class GameView : public QWidget {
 public:
@@ -29,11 +30,14 @@ public:
     std::function<void(int, int)> MouseMove;
     // The stage's place or scale changed: its image must be drawn anew.
     std::function<void()> PlacementChanged;
+    // The tooltip for a stage point; empty: none.
+    std::function<std::string(int, int)> TipAt;
 
     // Works out the stage's place again (the area or the screen changed).
     void UpdatePlacement();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,4 +52,5 @@ private:
     StagePlacement placement_{QRect(0, 0, kStageWidth, kStageHeight), 1.0};
     QCursor stageCursor_;
     bool overStage_ = false;
+    std::string shownTip_;
 };

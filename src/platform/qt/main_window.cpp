@@ -128,6 +128,7 @@ MainWindow::MainWindow(std::uint32_t seed)
         ShowRecord();
     };
     view_->MouseMove = [this](int x, int y) { form_.FormMouseMove(x, y); };
+    view_->TipAt = [this](int x, int y) { return form_.TipAt(x, y); };
     view_->PlacementChanged = [this] { StageMoved(); };
     setCentralWidget(view_);
     BuildRecordPanel();
