@@ -11,7 +11,11 @@ namespace {
 TEST(CalendarScreen, FixedPageOfTheSeasonWithItsOwnSecondName)
 {
     TGameState g = ScreenTestState();
+    // Letters as narrow as the game font's, so that every line of the page
+    // keeps whole, as in the game; the longest names' cut before their class
+    // letter is tested with the names of the other screens.
     RecordingCanvas canvas;
+    canvas.PixelsPerByte = 6;
     PaintCalendarScreen(g, canvas);
 
     EXPECT_EQ(canvas.FillColourAt(0, 0), kPageColour);
@@ -128,6 +132,7 @@ TEST(CalendarScreen, FixedPageOfTheSeasonWithItsOwnSecondName)
     other.CurrentTournament = 17;
     other.YearsCompleted = 3;
     RecordingCanvas second;
+    second.PixelsPerByte = canvas.PixelsPerByte;
     PaintCalendarScreen(other, second);
     EXPECT_EQ(second.TextValues(), canvas.TextValues());
 }

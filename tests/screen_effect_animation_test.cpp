@@ -14,7 +14,12 @@ using Op = RecordingCanvas::Op;
 
 class EffectFrameTimerTest : public ::testing::Test {
 protected:
-    TGameState g = ScreenTestState();
+    // The frames are the duel screen's.
+    TGameState g = [] {
+        TGameState state = ScreenTestState();
+        state.CurrentScreen = scDuel;
+        return state;
+    }();
     RecordingHost host;
 };
 
@@ -89,13 +94,20 @@ TEST_F(EffectFrameTimerTest, RepaintTimerRepaintsAndUnknownIdsAreIgnored)
     }
 }
 
-TEST_F(EffectFrameTimerTest, FramesDrawOverWhicheverScreenIsShown)
+TEST_F(EffectFrameTimerTest, FramesAreDrawnOnlyWhileTheDuelIsShown)
 {
-    // "Continue" clicked within 2.2 s: the pending frames still come.
+    // "Continue" clicked within 2.2 s: the pending frames still fire and end,
+    // but draw nothing over the tournament list; the repaint still comes.
     g.CurrentScreen = scTournament;
-    EffectFrameTimer(g, host, 301);
-    ASSERT_EQ(host.Screen.Pictures.size(), 1u);
-    EXPECT_EQ(host.Screen.Pictures[0].Id, 10);
+    for (const int id : {301, 346, 483}) {
+        RecordingHost h;
+        EffectFrameTimer(g, h, id);
+        EXPECT_TRUE(h.Screen.Order.empty()) << id;
+        EXPECT_EQ(h.TimersKilled, std::vector<int>{id});
+        EXPECT_EQ(h.Repaints, 0) << id;
+    }
+    EffectFrameTimer(g, host, kRepaintTimer);
+    EXPECT_EQ(host.Repaints, 1);
 }
 
 }  // namespace

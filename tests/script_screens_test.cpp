@@ -278,7 +278,13 @@ TEST(ScriptScreens, PlayersDuelIsFoughtByClicksOnSpellCellsToADecision)
         // With the pictures there, the flood's first frame covers the area before the wipe.
         EXPECT_FALSE(AllPixels(at550, 600, 150, 749, 329, grass));
     }
-    EXPECT_EQ(PixelAt(at650, 300, 440), kButtonGrey) << "the attack list stays until the repaint";
+    // The list of the new phase shows at once, so that a click casts what
+    // its cell shows; the points and bars wait for the repaint.
+    EXPECT_EQ(PixelAt(at650, 300, 440), kWindowWhite) << "the defence list at once: no spell in that cell";
+    EXPECT_EQ(PixelAt(at650, 150, 440), kButtonGrey) << "the defence list at once: \"Fireproof\"";
+    EXPECT_TRUE(SameArea(at650, at2250, 0, 426, 799, 555)) << "the list at once as the repaint draws it";
+    EXPECT_TRUE(SameArea(at650, duelShot, 0, 0, 199, 35)) << "the player's points before the repaint";
+    EXPECT_FALSE(SameArea(at2250, duelShot, 0, 0, 199, 35)) << "the player's points after the repaint";
     EXPECT_EQ(PixelAt(at2250, 300, 440), kWindowWhite) << "defending: the cell of an unknown defence spell";
     EXPECT_EQ(PixelAt(at2250, 150, 440), kButtonGrey) << "defending: \"Fireproof\"";
 

@@ -1,5 +1,7 @@
 #include "core/drawing_kit.h"
 
+#include "core/utf8_text.h"
+
 #include <algorithm>
 
 void SetBrushRGB(Canvas& canvas, int red, int green, int blue)
@@ -31,4 +33,22 @@ void DrawResourceBitmap(Canvas& canvas, TPictureId id, int left, int top)
 void TextOutCentred(Canvas& canvas, int centreX, int y, std::string_view text)
 {
     canvas.TextOut(centreX - canvas.TextWidth(text) / 2, y, text);
+}
+
+std::string FitToWidth(Canvas& canvas, std::string_view text, int width)
+{
+    if (canvas.TextWidth(text) <= width)
+        return std::string(text);
+    constexpr std::string_view kCut = "...";
+    std::u32string characters = DecodeUtf8(text);
+    while (!characters.empty()) {
+        characters.pop_back();
+        // No blank just before the dots.
+        while (!characters.empty() && IsUnicodeWhiteSpace(characters.back()))
+            characters.pop_back();
+        std::string cut = EncodeUtf8(characters) + std::string(kCut);
+        if (canvas.TextWidth(cut) <= width)
+            return cut;
+    }
+    return std::string(kCut);
 }

@@ -7,6 +7,7 @@
 #include "core/picture_id.h"
 #include "core/screen_region.h"
 
+#include <string>
 #include <string_view>
 
 constexpr Rgb kBlack{0, 0, 0};
@@ -41,3 +42,7 @@ void SetGameFont(Canvas& canvas, int kind);
 void DrawResourceBitmap(Canvas& canvas, TPictureId id, int left, int top);
 // Draws text centred on x (x - width / 2) at y.
 void TextOutCentred(Canvas& canvas, int centreX, int y, std::string_view text);
+// The text as it fits a column of the given width in the canvas's current
+// font: whole when it fits, else as many whole characters as fit with "..."
+// after them, so that a long name stops before the next column's text.
+std::string FitToWidth(Canvas& canvas, std::string_view text, int width);

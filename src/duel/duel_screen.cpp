@@ -172,6 +172,27 @@ void DrawSpellList(const TGameState& g, Canvas& canvas)
     }
 }
 
+// The list's area: every cell of both phases' grids with the room of the
+// focus frame around them, on the window's white ground.
+constexpr TRect kSpellListArea{0, SpellCellFace(0, 0).Top - 2, 800, SpellCellFace(0, kSpellRows - 1).Bottom + 2};
+
+// The spell list drawn again over what the window shows, as the full paint
+// draws it.
+void RedrawSpellList(const TGameState& g, Canvas& canvas)
+{
+    canvas.SetBrushColor(kWhite);
+    canvas.FillRect(kSpellListArea.Left, kSpellListArea.Top, kSpellListArea.Right, kSpellListArea.Bottom);
+    SetGameFont(canvas, 3);
+    if (const std::optional<TCell> focus = FocusedCell(g))
+        DrawFocusFrame(canvas, *focus, kBlack);
+    DrawSpellList(g, canvas);
+    canvas.SetFontColor(kBlack);
+}
+
+// The names over the counters are centred at x 300 and 500 on the score
+// board (x 204 to 596): each keeps to its half, clear of the posts.
+constexpr int kBoardNameWidth = 184;
+
 bool MatchOpen(const TGameState& g) { return !g.MatchDecided; }
 bool MatchOver(const TGameState& g) { return g.MatchDecided; }
 
@@ -248,9 +269,9 @@ void PaintDuelScreen(const TGameState& g, Canvas& canvas)
     SetBrushRGB(canvas, kGroundBand);
     canvas.SetFontColor(kWhite);
     if (const TMageRecord* first = MageAt(g, g.FirstMage))
-        TextOutCentred(canvas, 300, 25, first->Name);
+        TextOutCentred(canvas, 300, 25, FitToWidth(canvas, first->Name, kBoardNameWidth));
     if (opponent)
-        TextOutCentred(canvas, 500, 25, opponent->Name);
+        TextOutCentred(canvas, 500, 25, FitToWidth(canvas, opponent->Name, kBoardNameWidth));
     canvas.TextOut(380, 50, "Attacks");
     canvas.TextOut(385, 75, "Points");
     canvas.TextOut(290, 50, std::to_string(g.FirstAttacks));
@@ -290,6 +311,10 @@ TDuelClickReport ClickDuelScreen(TGameState& g, Host& host, int x, int y)
     const TMageRecord& player = g.Player();
     if (player.KnownSpell[spell] == 1 && Spell(spell).Cost <= player.MP)
         report.Exchange = PlayDuelTurn(g, host, kSpellRows * cell->Group + cell->Row);
+    // The list of the new phase at once, so that the next click casts the
+    // spell its cell shows; the points and counters wait for the repaint.
+    if (report.Exchange && !g.MatchDecided)
+        RedrawSpellList(g, host.WindowCanvas());
     return report;
 }
 

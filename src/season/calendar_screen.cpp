@@ -32,6 +32,7 @@ constexpr TCalendarColumn kColumns[] = {{100, 305, 4, 7}, {450, 665, 8, 10}};
 constexpr int kFirstRowY = 80;
 constexpr int kRowHeight = 17;
 constexpr int kIndent = 10;
+constexpr int kClassGap = 6;  // at least, between a tournament's line and its class letter
 
 // The page prints the second tournament one letter short of its name in the
 // calendar, which the town screen and the questions use.
@@ -63,7 +64,9 @@ void DrawColumn(Canvas& canvas, const TCalendarColumn& column)
             const TCalendarEntry& tournament = CalendarEntry(t);
             if (tournament.Month != month)
                 continue;
-            canvas.TextOut(column.X + kIndent, y, DayOrdinal(tournament.Day) + ": " + std::string(PrintedName(t)));
+            // The longest names stop short of their class letter.
+            const std::string line = DayOrdinal(tournament.Day) + ": " + std::string(PrintedName(t));
+            canvas.TextOut(column.X + kIndent, y, FitToWidth(canvas, line, column.ClassX - column.X - kClassGap));
             canvas.TextOut(column.ClassX + kIndent, y, ClassLetter(tournament.Class));
             y += kRowHeight;
         }

@@ -23,6 +23,9 @@ constexpr TInfoRow kTalentRows[] = {
 };
 
 constexpr int kSpellColumnLength = 15;  // attack spells beyond the 15th go to the second column
+// The mage's name under the heading keeps a margin of the heading's own
+// 30 pixels from the stage's right edge.
+constexpr int kTitleNameWidth = 800 - 2 * 30;
 
 bool ShowsPlayer(const TGameState& g)
 {
@@ -141,7 +144,7 @@ void PaintMageInfoScreen(const TGameState& g, Canvas& canvas)
     SetGameFont(canvas, 1);
     SetBrushRGB(canvas, kPageColour);
     canvas.TextOut(30, 20, "Zandrel Player Info:");
-    canvas.TextOut(30, 60, mage.Name);
+    canvas.TextOut(30, 60, FitToWidth(canvas, mage.Name, kTitleNameWidth));
 
     SetGameFont(canvas, 2);
     canvas.TextOut(30, 90, "Official data:");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -62,6 +63,31 @@ std::string MageName(const TGameState& g, int mage)
     return mage >= 0 && mage < kMageCount ? g.Roster[mage].Name : std::string();
 }
 
+// The widest a match's line may be: it stops before the score at x 400.
+constexpr int kMatchLineWidth = 372;
+
+// "A vs. B", its names cut where the whole line would run into the score:
+// the longer name gives way first, and neither is cut below half the room.
+std::string MatchLine(Canvas& canvas, const std::string& first, const std::string& second)
+{
+    constexpr std::string_view kVersus = " vs. ";
+    const std::string whole = first + std::string(kVersus) + second;
+    if (canvas.TextWidth(whole) <= kMatchLineWidth)
+        return whole;
+    const int room = kMatchLineWidth - canvas.TextWidth(kVersus);
+    const int half = room / 2;
+    std::string a = first, b = second;
+    if (canvas.TextWidth(a) <= half) {
+        b = FitToWidth(canvas, b, room - canvas.TextWidth(a));
+    } else if (canvas.TextWidth(b) <= half) {
+        a = FitToWidth(canvas, a, room - canvas.TextWidth(b));
+    } else {
+        a = FitToWidth(canvas, a, half);
+        b = FitToWidth(canvas, b, room - canvas.TextWidth(a));
+    }
+    return a + std::string(kVersus) + b;
+}
+
 void DrawMatchList(const TGameState& g, Canvas& canvas)
 {
     const int first = kMatchesPerPage * (g.TournamentPage - 1);
@@ -70,7 +96,7 @@ void DrawMatchList(const TGameState& g, Canvas& canvas)
         if (k < 0 || k >= kMaxMatches)
             continue;
         const int y = 80 + 22 * (k - first);
-        canvas.TextOut(20, y, MageName(g, g.DrawSlots[2 * k]) + " vs. " + MageName(g, g.DrawSlots[2 * k + 1]));
+        canvas.TextOut(20, y, MatchLine(canvas, MageName(g, g.DrawSlots[2 * k]), MageName(g, g.DrawSlots[2 * k + 1])));
         if (k <= g.CurrentMatch)
             canvas.TextOut(400, y,
                            std::to_string(g.MatchScores[2 * k]) + " - " + std::to_string(g.MatchScores[2 * k + 1]));

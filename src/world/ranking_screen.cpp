@@ -39,6 +39,9 @@ constexpr TScreenButton kButtons[] = {
 };
 static_assert(RegionsApart(kButtons));
 
+// The widest an entry's "position. name" may be: it stops before the total.
+constexpr int kTotalGap = 8;
+
 // One entry of the list: "position. name" and the total, the player's mage in red.
 void DrawEntry(const TGameState& g, Canvas& canvas, int position, int nameX, int totalX, int y)
 {
@@ -51,7 +54,8 @@ void DrawEntry(const TGameState& g, Canvas& canvas, int position, int nameX, int
     const bool isPlayer = mage == kPlayer;
     if (isPlayer)
         canvas.SetFontColor(kFontRed);
-    canvas.TextOut(nameX, y, std::to_string(position + 1) + ". " + record.Name);
+    const std::string number = std::to_string(position + 1) + ". ";
+    canvas.TextOut(nameX, y, number + FitToWidth(canvas, record.Name, totalX - kTotalGap - nameX - canvas.TextWidth(number)));
     canvas.TextOut(totalX, y, std::to_string(record.RankingTotal));
     if (isPlayer)
         canvas.SetFontColor(kBlack);

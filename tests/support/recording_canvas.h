@@ -37,8 +37,9 @@ public:
     void SetFontHeight(int pixels) override { FontHeight = pixels; }
     void SetFontColor(Rgb colour) override { FontColour = colour; }
     void TextOut(int x, int y, std::string_view text) override;
-    // Eight pixels a byte: enough to check where centred texts go.
-    int TextWidth(std::string_view text) override { return static_cast<int>(text.size()) * 8; }
+    // Eight pixels a byte unless a test says otherwise: enough to check
+    // where centred texts go and where long ones are cut.
+    int TextWidth(std::string_view text) override { return static_cast<int>(text.size()) * PixelsPerByte; }
     void DrawBitmap(int id, int left, int top) override;
     void CopyBitmapRect(int id, int srcLeft, int srcTop, int srcRight, int srcBottom, int left, int top, int right,
                         int bottom) override;
@@ -52,6 +53,7 @@ public:
     std::vector<std::string> TextValues() const;
     void Clear();
 
+    int PixelsPerByte = 8;
     Rgb Brush{};
     Rgb FontColour{};
     int FontHeight = 0;
