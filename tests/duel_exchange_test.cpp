@@ -5,6 +5,7 @@
 
 #include "duel_fixture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -480,3 +481,25 @@ TEST_F(ExchangeTest, CastDrawAndDoping)
 }
 
 }  // namespace
+
+// The chance a tooltip gives for a cast, against the rule itself: the share
+// of the cast numbers 1..100 that CastWorks lets through, and the share of
+// the generator's outcomes (each of 0..32767 comes equally often over its
+// period) whose cast number works, rounded to a whole percent.
+TEST(CastChance, IsTheShareOfDrawsTheRuleLetsThroughForEveryTalent)
+{
+    for (int talent = 1; talent <= 40; ++talent) {
+        SCOPED_TRACE(talent);
+        int numbers = 0;
+        for (int r = 1; r <= 100; ++r)
+            numbers += CastWorks(r, talent) ? 1 : 0;
+        EXPECT_EQ(CastChancePercent(talent), numbers);
+
+        int outcomes = 0;
+        for (int draw = 0; draw <= 32767; ++draw)
+            outcomes += CastWorks(draw % 100 + 1, talent) ? 1 : 0;
+        EXPECT_EQ(CastChancePercent(talent), static_cast<int>(std::lround(100.0 * outcomes / 32768)));
+    }
+    // A damaged record's talent 0 is read as 1, as the cast does.
+    EXPECT_EQ(CastChancePercent(0), CastChancePercent(1));
+}

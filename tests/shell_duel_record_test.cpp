@@ -72,7 +72,9 @@ TEST_F(DuelRecordTest, AnExchangeIsToldAtTheRepaintThatShowsItAndARetreatAtOnce)
     ASSERT_TRUE(g->MatchDecided);
     ASSERT_EQ(Lines(), 4u) << "the retreat, the points and the experience";
     EXPECT_EQ(form.DuelRecord().Matches().back().Lines[1], "You retreat: Tobias Hazelrigg wins, 0 - 1.");
-    EXPECT_EQ(form.StatusLine(), form.DuelRecord().Matches().back().Lines.back());
+    EXPECT_EQ(form.StatusLine(), "You retreat: Tobias Hazelrigg wins, 0 - 1. You leave the tournament with 0 "
+                                 "tournament points. " +
+                                     form.DuelRecord().Matches().back().Lines[3]);
 
     // "Continue": the player is out; the record stays until the next tournament.
     Click(700, 410);

@@ -197,7 +197,8 @@ TEST_F(MainFormTest, TheWindowsTimersReachTheirHandlers)
 
 namespace {
 
-// The tooltip over the stage names the button under the pointer and its key.
+// The tooltip over the stage names the button under the pointer and its key,
+// then what it does.
 TEST_F(MainFormTest, TheTooltipNamesTheButtonUnderThePointerAndItsKey)
 {
     const struct {
@@ -206,20 +207,25 @@ TEST_F(MainFormTest, TheTooltipNamesTheButtonUnderThePointerAndItsKey)
         int X, Y;
         const char* Tip;
     } cases[] = {
-        {scTitle, false, 300, 520, "New Game (key: N)"},
-        {scTown, false, 90, 90, "Shop (key: S)"},
-        {scTown, false, 700, 490, "Next Tournament (key: N)"},
+        {scTitle, false, 300, 520, "New Game (key: N)\nStart a new career: name your mage and choose Standard or Hard."},
+        {scTown, false, 90, 90, "Shop (key: S)\nThe shop: potions, and this tournament's spell."},
+        {scTown, false, 700, 490,
+         "Next Tournament (key: N)\nClose this tournament (what is left of it is played out) and move on to the "
+         "next."},
         {scTown, false, 400, 300, ""},
-        {scCalendar, false, 710, 500, "Back (key: Esc)"},
-        {scShop, false, 710, 460, "Buy Life Potion (key: L)"},
-        {scDuel, false, 700, 410, "Retreat (key: Ctrl+R)"},
-        {scDuel, true, 700, 410, "Continue (key: Enter or Space)"},
+        {scCalendar, false, 710, 500, "Back (key: Esc)\nBack to the town."},
+        {scShop, false, 710, 460,
+         "Buy Life Potion (key: L)\nLife Potion, 50 $: 50 to 99 LP at once, up to your maximum\nYou: 0 / 0 LP now, "
+         "0 after"},
+        {scDuel, false, 700, 410, "Retreat (key: Ctrl+R)\nGive this match up: your opponent wins it."},
+        {scDuel, true, 700, 410, "Continue (key: Enter or Space)\nBack to the tournament."},
         {scDuel, false, 200, 435, ""},
     };
     for (const auto& c : cases) {
         g.CurrentScreen = c.Screen;
         g.MatchDecided = c.MatchDecided;
-        EXPECT_EQ(form.TipAt(c.X, c.Y), c.Tip) << c.Screen << " at " << c.X << "," << c.Y;
+        const std::optional<TStageTip> tip = form.TipAt(c.X, c.Y);
+        EXPECT_EQ(tip ? tip->Text : "", c.Tip) << c.Screen << " at " << c.X << "," << c.Y;
     }
 }
 

@@ -4,7 +4,8 @@
 // window title and the town screen's pixels in a grab of the screen. Then,
 // under a window manager, the stage scaled with the window: zooms, full
 // screen, a window of another shape and desktop scaling, each found in a
-// grab of the screen and clicked where it shows.
+// grab of the screen and clicked where it shows. Last, the tooltips over the
+// stage and the duel record's panel beside it.
 
 #include "support/game_area.h"
 #include "support/script_runner.h"
@@ -402,6 +403,110 @@ TEST_F(WindowedGame, KeysPlayTheStageAndEscapeIsBackBeforeItLeavesFullScreen)
         return screen.pixel(static_cast<int>(full.Left + 20.5 * full.Scale),
                             static_cast<int>(full.Top + 580.5 * full.Scale)) != townGreen;
     })) << "Escape on the town did not leave full screen";
+}
+
+// The pixels of an area of two grabs that differ.
+int Differing(const QImage& a, const QImage& b, const QRect& area)
+{
+    int n = 0;
+    const QRect inside = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
+// The pixels of an area darker than mid grey: the text written there.
+int Dark(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    return n;
+}
+
+// With ZANDREL_SCREENSHOTS set, the grabs are kept there to be looked at.
+void Keep(const QImage& grab, const char* name)
+{
+    if (const char* folder = std::getenv("ZANDREL_SCREENSHOTS"))
+        grab.save(QString::fromStdString(std::string(folder) + "/" + name), "PNG");
+}
+
+// The tooltips over the stage and the duel record's panel, F3, in the real
+// window: a tooltip shows beside the pointer over a button and over a spell
+// cell, and the panel fills with the match's words as it is played.
+TEST_F(WindowedGame, TooltipsAndTheDuelRecordPanelShowBesideTheStage)
+{
+    ASSERT_NO_FATAL_FAILURE(Start("1600x1000"));
+    StageOnScreen stage = StageWhen([](const StageOnScreen& s) { return Near(s.Scale, 1, 0.01); }, "first start");
+    // The panel opens beside the stage, which keeps its size.
+    Keys("F3");
+    ASSERT_TRUE(WaitFor([] { return GameWindowSize() && GameWindowSize()->width() > 1000; }, 10s))
+        << "the window did not grow by the panel";
+    stage = StageWhen([](const StageOnScreen& s) { return Near(s.Scale, 1, 0.01); }, "with the panel");
+    const QRect panel(static_cast<int>(stage.Right()) + 10, static_cast<int>(stage.Top) + 30, 280, 500);
+    const QRect statusLine(static_cast<int>(stage.Left), static_cast<int>(stage.Bottom()) + 2, 800, 16);
+    const int emptyRecord = Dark(GrabScreen(), panel);
+    EXPECT_GT(emptyRecord, 0) << "the panel shows no text at all";
+
+    // A tooltip appears beside the pointer resting on "New Game".
+    ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(400, 300)));
+    std::this_thread::sleep_for(1500ms);
+    const QImage before = GrabScreen();
+    ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(300, 520)));
+    const QRect besidePointer(static_cast<int>(stage.Left + 300), static_cast<int>(stage.Top + 530), 300, 40);
+    QImage tip;
+    EXPECT_TRUE(WaitFor([&] { return Differing(before, tip = GrabScreen(), besidePointer) > 200; }, 10s))
+        << "no tooltip beside the pointer";
+    Keep(tip, "tooltip_button.png");
+
+    // A new career, and the player's first match.
+    ASSERT_TRUE(Shell("xdotool click 1"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^New Game$"); })) << "no new-game dialog";
+    ASSERT_TRUE(Shell("xdotool type --delay 40 'Ann Xvfb'"));
+    ASSERT_TRUE(Shell("xdotool key Return"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships - Ann Xvfb, 1st year$"); }));
+    for (const auto& [x, y] : {std::pair{300, 520}, std::pair{450, 500}, std::pair{580, 535}}) {
+        ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(x, y) + " click 1"));
+        std::this_thread::sleep_for(700ms);
+    }
+    // The status line under the stage says what the player is about.
+    EXPECT_GT(Dark(GrabScreen(), statusLine), 20) << "no status line under the stage";
+
+    // The attack cells the player knows are grey; a tooltip over one.
+    std::optional<QPoint> cell;
+    ASSERT_TRUE(WaitFor([&] {
+        const QImage duel = GrabScreen();
+        for (int group = 0; group < 5 && !cell; ++group)
+            for (int row = 0; row < 6 && !cell; ++row) {
+                const QPoint corner(static_cast<int>(stage.Left) + 154 * group + 24,
+                                    static_cast<int>(stage.Top) + 21 * row + 432);
+                if (duel.pixel(corner) == kGrey && duel.pixel(corner + QPoint(100, 10)) == kGrey)
+                    cell = QPoint(154 * group + 90, 21 * row + 438);
+            }
+        return cell.has_value();
+    }, 10s)) << "no spell cell on the duel screen";
+    ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(400, 200)));
+    std::this_thread::sleep_for(1500ms);
+    const QImage duel = GrabScreen();
+    ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(cell->x(), cell->y())));
+    const QRect belowCell(static_cast<int>(stage.Left + cell->x()), static_cast<int>(stage.Top + cell->y() + 10), 300,
+                          60);
+    EXPECT_TRUE(WaitFor([&] { return Differing(duel, tip = GrabScreen(), belowCell) > 300; }, 10s))
+        << "no tooltip over the spell cell";
+    Keep(tip, "tooltip_spell.png");
+
+    // The cast, its line at the repaint, then "Retreat" and the decision.
+    ASSERT_TRUE(Shell("xdotool click 1"));
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(700, 410) + " click 1"));
+    QImage record;
+    EXPECT_TRUE(WaitFor([&] { return Dark(record = GrabScreen(), panel) > 3 * emptyRecord; }, 10s))
+        << "the panel did not fill with the match";
+    Keep(record, "record_panel.png");
+    EXPECT_TRUE(game_->Running());
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ std::string ButtonTip(const TScreenButton& button)
         tip += std::string(" ") + button.SecondLine.Text;
     if (const std::string keys = ButtonKeyText(button); !keys.empty())
         tip += " (key: " + keys + ")";
+    if (button.Tip)
+        tip += std::string("\n") + button.Tip;
     return tip;
 }
 
@@ -113,6 +115,14 @@ std::string ButtonKeyText(const TScreenButton& button)
     if (button.OtherKey)
         text += (text.empty() ? "" : " or ") + KeyText(button.OtherKey);
     return text;
+}
+
+std::optional<TStageTip> ButtonTipAt(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y)
+{
+    const TScreenButton* button = ButtonAt(buttons, g, x, y);
+    if (!button)
+        return std::nullopt;
+    return TStageTip{ButtonTip(*button), button->Hover};
 }
 
 void ReturnToTown(TGameState& g, Host& host)

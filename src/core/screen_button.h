@@ -14,6 +14,7 @@
 #include "core/host.h"
 #include "core/screen_region.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -49,6 +50,16 @@ struct TScreenButton {
     // centre of the click region, through the screen's own click routing.
     TKeyStroke Key{};
     TKeyStroke OtherKey{};
+    // What the button does, for the window's tooltip.
+    const char* Tip = nullptr;
+};
+
+// What is under a point of the stage, for the window's tooltip: the words,
+// and the stage area they are about (the tip goes when the pointer leaves it).
+struct TStageTip {
+    std::string Text;
+    TRect Area{};
+    bool operator==(const TStageTip&) const = default;
 };
 
 bool IsShown(const TScreenButton& button, const TGameState& g);
@@ -84,8 +95,10 @@ std::string ButtonKeyText(const TScreenButton& button);
 // cursor the pointer shows.
 const TScreenButton* ButtonAt(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y);
 // The button's tooltip: its label (both lines) and its keys, "Shop (key:
-// S)", "Play (key: Enter or Space)".
+// S)", "Play (key: Enter or Space)", then what it does on a line of its own.
 std::string ButtonTip(const TScreenButton& button);
+// The tooltip of the shown button under (x, y), about its hover region.
+std::optional<TStageTip> ButtonTipAt(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y);
 
 // The press of the screens' "Back" buttons.
 void ReturnToTown(TGameState& g, Host& host);

@@ -4,6 +4,7 @@
 #include "core/screen_button.h"
 #include "duel/duel_turn.h"
 #include "duel/match_result.h"
+#include "duel/spell_tips.h"
 #include "world/spell_catalogue.h"
 
 #include <algorithm>
@@ -193,6 +194,15 @@ void RedrawSpellList(const TGameState& g, Canvas& canvas)
 // board (x 204 to 596): each keeps to its half, clear of the posts.
 constexpr int kBoardNameWidth = 184;
 
+// Each side's LP and MP: the labels, frames and (the player's) numbers.
+constexpr TRect kPlayerPoints{0, 0, 200, 34};
+constexpr TRect kOpponentPoints{600, 0, 800, 34};
+
+std::string PointsTip(const TMageRecord& mage, const std::string& who)
+{
+    return who + ": " + OverText(mage.LP, mage.MaxLP) + " LP, " + OverText(mage.MP, mage.MaxMP) + " MP";
+}
+
 bool MatchOpen(const TGameState& g) { return !g.MatchDecided; }
 bool MatchOver(const TGameState& g) { return g.MatchDecided; }
 
@@ -210,10 +220,12 @@ constexpr int kRetreatRow = 0;
 constexpr TScreenButton kButtons[] = {
     {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {680, 402, "Retreat"},
      .Click = {636, 400, 776, 421}, .Hover = {636, 400, 776, 421}, .Shown = MatchOpen,
-     .Key = {TKeyCode::R, true}},
+     .Key = {TKeyCode::R, true},
+     .Tip = "Give this match up: your opponent wins it."},
     {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {675, 402, "Continue"},
      .Click = {636, 400, 776, 421}, .Hover = {636, 400, 776, 421}, .Shown = MatchOver,
-     .Press = ContinueToTournament, .Key = {TKeyCode::Enter}, .OtherKey = {TKeyCode::Space}},
+     .Press = ContinueToTournament, .Key = {TKeyCode::Enter}, .OtherKey = {TKeyCode::Space},
+     .Tip = "Back to the tournament."},
 };
 
 }  // namespace
@@ -335,6 +347,27 @@ int DuelScreenCursor(const TGameState& g, int x, int y)
 }
 
 std::span<const TScreenButton> DuelScreenButtons() { return kButtons; }
+
+std::optional<TStageTip> DuelScreenTip(const TGameState& g, int x, int y)
+{
+    if (auto tip = ButtonTipAt(kButtons, g, x, y))
+        return tip;
+    if (kPlayerPoints.Contains(x, y))
+        return TStageTip{PointsTip(g.Player(), "You"), kPlayerPoints};
+    if (const TMageRecord* opponent = MageAt(g, g.SecondMage); opponent && kOpponentPoints.Contains(x, y))
+        return TStageTip{PointsTip(*opponent, opponent->Name), kOpponentPoints};
+    // The cells as drawn: none once the match is decided, and only the
+    // spells the player knows.
+    if (g.MatchDecided)
+        return std::nullopt;
+    const std::optional<TCell> cell = CellAt(g, x, y);
+    if (!cell)
+        return std::nullopt;
+    const int spell = CellSpell(g, cell->Group, cell->Row);
+    if (g.Player().KnownSpell[spell] != 1)
+        return std::nullopt;
+    return TStageTip{SpellTip(g, spell), SpellCellRegion(cell->Group, cell->Row)};
+}
 
 void MoveDuelFocus(TGameState& g, Host& host, TKeyCode arrow)
 {

@@ -81,6 +81,26 @@ enum : int {
 enum : int { kLifeProtection = 13, kRiskyHealing = 14, kAttackDoping = 15, kShortcut = 16 };
 constexpr int kFirstOtherAttack = 24;
 
+// What each Other spell does, as ApplyOtherAttack and ApplyOtherDefence below
+// do it.
+struct TEffectText {
+    SpellKind Kind;
+    int Spell;
+    const char* Text;
+};
+constexpr TEffectText kEffectTexts[] = {
+    {SpellKind::Attack, kHealing, "Heals the attacker 0 to 19 LP, up to its maximum."},
+    {SpellKind::Attack, kLottoCharger, "Gives the attacker 0 to 39 MP, up to its maximum."},
+    {SpellKind::Attack, kPocketTheft, "Steals 10 to 39 $ from the defender, as much as it has."},
+    {SpellKind::Attack, kDefenceDoping, "Raises every talent by 1 for the next defence cast in any match."},
+    {SpellKind::Attack, kTotalBoredom, "Does nothing."},
+    {SpellKind::Attack, kFullHealing, "Heals the attacker to its full LP."},
+    {SpellKind::Defence, kLifeProtection, "Takes away the damage of an attack that hits (its point still counts)."},
+    {SpellKind::Defence, kRiskyHealing, "Heals the defender 0 to 19 LP, up to its maximum."},
+    {SpellKind::Defence, kAttackDoping, "Raises every talent by 1 for the next attack cast in any match."},
+    {SpellKind::Defence, kShortcut, "Moves both mages' attack counts on by one."},
+};
+
 constexpr char kYouKnockedOut[] = "You knocked out your opponent!";
 constexpr char kYouAreKnockedOut[] = "You are knocked out!";
 constexpr char kOpponentGivesUp[] = "Your opponent gives up!";
@@ -237,6 +257,14 @@ bool DefenceBlocks(int defenceSpell, int attackSpell)
     const TBlockRule& rule = kBlocking[defenceSpell];
     return attackSpell >= rule.FirstAttack && attackSpell <= rule.LastAttack &&
            (rule.Rows & (1u << SpellRow(attackSpell))) != 0;
+}
+
+const char* OtherSpellEffect(SpellKind kind, int spell)
+{
+    for (const TEffectText& effect : kEffectTexts)
+        if (effect.Kind == kind && effect.Spell == spell)
+            return effect.Text;
+    return nullptr;
 }
 
 int AttackDamage(int attackSpell, bool castByFirstMage)

@@ -76,6 +76,20 @@ TExperienceReport GainExperience(TGameState& g, int mage, int points, int talent
             .MaxMPAfter = m.MaxMP};
 }
 
+std::optional<int> LoserPoints(int roundCounter, int tournamentClass)
+{
+    if (tournamentClass < 1 || tournamentClass > 4 || roundCounter < 0 ||
+        roundCounter >= static_cast<int>(kLoserPoints.size()))
+        return std::nullopt;
+    const int points = kLoserPoints[roundCounter][tournamentClass - 1];
+    return points == kUnchanged ? std::nullopt : std::optional<int>(points);
+}
+
+int FinalWinnerPoints(int tournamentClass)
+{
+    return tournamentClass >= 1 && tournamentClass <= 4 ? kFinalWinnerPoints[tournamentClass - 1] : 0;
+}
+
 void AwardLoserPoints(TGameState& g, int loser)
 {
     const int column = ClassColumn(g);

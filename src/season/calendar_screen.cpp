@@ -2,6 +2,8 @@
 
 #include "core/drawing_kit.h"
 #include "core/screen_button.h"
+#include "duel/match_result.h"
+#include "season/tournament.h"
 #include "world/calendar.h"
 
 #include <string>
@@ -14,7 +16,8 @@ namespace {
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
-     .Key = {TKeyCode::Escape}},
+     .Key = {TKeyCode::Escape},
+     .Tip = "Back to the town."},
 };
 
 // The page: the season's tournaments month by month, in two columns, April
@@ -51,26 +54,56 @@ std::string_view PrintedName(int t)
     return CalendarEntry(t).Name;
 }
 
-// One column: each month's heading, then its tournaments in date order.
-void DrawColumn(Canvas& canvas, const TCalendarColumn& column)
+// The rows of one column from the top: each month's heading (tournament
+// -1), then its tournaments in date order; visit(y, month, tournament).
+template <class Visit>
+void ForEachRow(const TCalendarColumn& column, Visit visit)
 {
     int y = kFirstRowY;
     for (int month = column.FirstMonth; month <= column.LastMonth; ++month) {
-        canvas.TextOut(column.X, y, MonthName(month));
-        if (month == column.FirstMonth)
-            canvas.TextOut(column.ClassX, y, "Class");
+        visit(y, month, -1);
         y += kRowHeight;
         for (int t = 0; t < kTournamentCount; ++t) {
-            const TCalendarEntry& tournament = CalendarEntry(t);
-            if (tournament.Month != month)
+            if (CalendarEntry(t).Month != month)
                 continue;
-            // The longest names stop short of their class letter.
-            const std::string line = DayOrdinal(tournament.Day) + ": " + std::string(PrintedName(t));
-            canvas.TextOut(column.X + kIndent, y, FitToWidth(canvas, line, column.ClassX - column.X - kClassGap));
-            canvas.TextOut(column.ClassX + kIndent, y, ClassLetter(tournament.Class));
+            visit(y, month, t);
             y += kRowHeight;
         }
     }
+}
+
+void DrawColumn(Canvas& canvas, const TCalendarColumn& column)
+{
+    ForEachRow(column, [&](int y, int month, int t) {
+        if (t < 0) {
+            canvas.TextOut(column.X, y, MonthName(month));
+            if (month == column.FirstMonth)
+                canvas.TextOut(column.ClassX, y, "Class");
+            return;
+        }
+        const TCalendarEntry& tournament = CalendarEntry(t);
+        // The longest names stop short of their class letter.
+        const std::string line = DayOrdinal(tournament.Day) + ": " + std::string(PrintedName(t));
+        canvas.TextOut(column.X + kIndent, y, FitToWidth(canvas, line, column.ClassX - column.X - kClassGap));
+        canvas.TextOut(column.ClassX + kIndent, y, ClassLetter(tournament.Class));
+    });
+}
+
+// A tournament's row answers from its date to a little beyond its class letter.
+constexpr int kClassLetterWidth = 20;
+
+std::string TournamentTip(int t)
+{
+    const TCalendarEntry& tournament = CalendarEntry(t);
+    const int cls = tournament.Class;
+    std::string tip = std::string(tournament.Name) + ", " + DayOrdinal(tournament.Day) + " of " +
+                      std::string(MonthName(tournament.Month)) + "\nClass " + ClassLetter(cls) + ", " +
+                      std::to_string(FieldSize(cls)) + " mages\nTournament points by the round lost in:";
+    for (int round = EntryRoundCounter(cls); round >= 2; --round)
+        tip += (round == EntryRoundCounter(cls) ? " " : ", ") + RoundName(round, cls) + " " +
+               std::to_string(LoserPoints(round, cls).value_or(0));
+    tip += "; the winner " + std::to_string(FinalWinnerPoints(cls)) + "\n";
+    return tip + (PlayerAsked(cls) ? "You are asked whether you take part." : "You always take part.");
 }
 
 }  // namespace
@@ -92,3 +125,18 @@ void ClickCalendarScreen(TGameState& g, Host& host, int x, int y) { ClickButtons
 std::span<const TScreenButton> CalendarScreenButtons() { return kButtons; }
 
 int CalendarScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
+
+std::optional<TStageTip> CalendarScreenTip(const TGameState& g, int x, int y)
+{
+    if (auto tip = ButtonTipAt(kButtons, g, x, y))
+        return tip;
+    std::optional<TStageTip> found;
+    for (const TCalendarColumn& column : kColumns) {
+        ForEachRow(column, [&](int rowY, int, int t) {
+            const TRect row{column.X + kIndent, rowY, column.ClassX + kIndent + kClassLetterWidth, rowY + kRowHeight};
+            if (t >= 0 && row.Contains(x, y))
+                found = TStageTip{TournamentTip(t), row};
+        });
+    }
+    return found;
+}

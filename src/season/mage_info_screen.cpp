@@ -77,19 +77,25 @@ void ShowNextOpponent(TGameState& g, Host& host)
 // with the click sound even when the button is not there.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {50, 475, 170, 535}, .Label = {94, 492, "<<"},
-     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = PageBack, .Key = {TKeyCode::Home}},
+     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = PageBack, .Key = {TKeyCode::Home},
+     .Tip = "32 places back in the ranking."},
     {.FaceRect = {180, 475, 300, 535}, .Label = {226, 492, "<"},
-     .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Press = ShowPrevious, .Key = {TKeyCode::Left}},
+     .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Press = ShowPrevious, .Key = {TKeyCode::Left},
+     .Tip = "The mage ranked one place higher."},
     {.FaceRect = {310, 475, 430, 535}, .Label = {356, 492, ">"},
-     .Click = {310, 475, 431, 533}, .Hover = {310, 475, 431, 533}, .Press = ShowNext, .Key = {TKeyCode::Right}},
+     .Click = {310, 475, 431, 533}, .Hover = {310, 475, 431, 533}, .Press = ShowNext, .Key = {TKeyCode::Right},
+     .Tip = "The mage ranked one place lower."},
     {.FaceRect = {440, 475, 570, 535}, .Label = {484, 492, ">>"},
-     .Click = {440, 475, 561, 536}, .Hover = {440, 475, 561, 533}, .Press = PageForward, .Key = {TKeyCode::End}},
+     .Click = {440, 475, 561, 536}, .Hover = {440, 475, 561, 533}, .Press = PageForward, .Key = {TKeyCode::End},
+     .Tip = "32 places on in the ranking."},
     {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
-     .Key = {TKeyCode::Escape}},
+     .Key = {TKeyCode::Escape},
+     .Tip = "Back to the town."},
     {.Face = TButtonFace::Small, .FaceRect = {650, 440, 770, 460}, .Label = {655, 442, "Show next opponent"},
      .Click = {650, 440, 771, 461}, .Hover = {650, 440, 771, 461}, .Shown = NextOpponentShown,
-     .Press = ShowNextOpponent, .SoundsWhenHidden = true, .Key = {TKeyCode::O}},
+     .Press = ShowNextOpponent, .SoundsWhenHidden = true, .Key = {TKeyCode::O},
+     .Tip = "The mage you meet in your next match."},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -181,3 +187,5 @@ void ClickMageInfoScreen(TGameState& g, Host& host, int x, int y) { ClickButtons
 std::span<const TScreenButton> MageInfoScreenButtons() { return kButtons; }
 
 int MageInfoScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
+
+std::optional<TStageTip> MageInfoScreenTip(const TGameState& g, int x, int y) { return ButtonTipAt(kButtons, g, x, y); }

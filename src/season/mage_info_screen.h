@@ -6,6 +6,7 @@
 #include "core/host.h"
 #include "core/screen_button.h"
 
+#include <optional>
 #include <span>
 
 void PaintMageInfoScreen(const TGameState& g, Canvas& canvas);
@@ -15,3 +16,5 @@ void ClickMageInfoScreen(TGameState& g, Host& host, int x, int y);
 std::span<const TScreenButton> MageInfoScreenButtons();
 // The cursor index for the pointer at (x, y): 0 over no region.
 int MageInfoScreenCursor(const TGameState& g, int x, int y);
+// What is under (x, y), for the window's tooltip; nothing over nothing to tell.
+std::optional<TStageTip> MageInfoScreenTip(const TGameState& g, int x, int y);

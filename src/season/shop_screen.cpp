@@ -2,6 +2,7 @@
 
 #include "core/drawing_kit.h"
 #include "core/screen_button.h"
+#include "duel/spell_tips.h"
 #include "world/spell_catalogue.h"
 
 #include <algorithm>
@@ -84,12 +85,46 @@ void BuyMagicPotion(TGameState& g, Host& host)
     BuyPotion(g, host, kMagicPotionPrice, player.MP, player.MaxMP);
 }
 
+// What the potions do for the player now: 50 to 99 points, up to the maximum.
+std::string PotionTip(const char* name, int price, const char* unit, int value, int maximum)
+{
+    const auto after = [&](int gain) { return std::to_string(std::min(value + gain, maximum)); };
+    const std::string low = after(50), high = after(99);
+    return std::string(name) + ", " + std::to_string(price) + " $: 50 to 99 " + unit +
+           " at once, up to your maximum\nYou: " + std::to_string(value) + " / " + std::to_string(maximum) + " " +
+           unit + " now, " + (low == high ? low : low + " to " + high) + " after";
+}
+
+std::string LifePotionTip(const TGameState& g)
+{
+    return PotionTip("Life Potion", kLifePotionPrice, "LP", g.Player().LP, g.Player().MaxLP);
+}
+
+std::string MagicPotionTip(const TGameState& g)
+{
+    return PotionTip("Magic Potion", kMagicPotionPrice, "MP", g.Player().MP, g.Player().MaxMP);
+}
+
+std::string OfferTip(const TGameState& g)
+{
+    const int spell = g.ShopSpell[g.CurrentTournament];
+    return SpellTip(g, spell) + "\n" + std::to_string(g.ShopPrice[g.CurrentTournament]) + " $: " +
+           (g.Player().KnownSpell[spell] == 1 ? "you know it already" : "you do not know it yet");
+}
+
+// The places of the offer and of the potions' lines on the panel.
+constexpr TRect kOfferArea{630, 117, 800, 152};
+constexpr TRect kMagicPotionLine{630, 185, 800, 203};
+constexpr TRect kLifePotionLine{630, 205, 800, 223};
+
 // In the order they are drawn. Each clicks and hovers one pixel beyond its
 // face on the right and bottom, but "Back" on its upper 58 rows only.
+constexpr int kLifePotionRow = 1, kMagicPotionRow = 2, kSpellRow = 3;
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
-     .Key = {TKeyCode::Escape}},
+     .Key = {TKeyCode::Escape},
+     .Tip = "Back to the town."},
     {.Face = TButtonFace::Small, .FaceRect = {650, 450, 770, 470}, .Label = {655, 452, "Buy Life Potion"},
      .Click = {650, 450, 771, 471}, .Hover = {650, 450, 771, 471}, .Press = BuyLifePotion, .Key = {TKeyCode::L}},
     {.Face = TButtonFace::Small, .FaceRect = {650, 420, 770, 440}, .Label = {655, 422, "Buy Magic Potion"},
@@ -126,3 +161,28 @@ void ClickShopScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kBu
 std::span<const TScreenButton> ShopScreenButtons() { return kButtons; }
 
 int ShopScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
+
+std::optional<TStageTip> ShopScreenTip(const TGameState& g, int x, int y)
+{
+    // What the purchases would do, over the panel's lines and, after the
+    // button's name and key, over their buttons.
+    const struct {
+        TRect Line;
+        int Button;
+        std::string (*Tip)(const TGameState&);
+    } purchases[] = {
+        {kLifePotionLine, kLifePotionRow, LifePotionTip},
+        {kMagicPotionLine, kMagicPotionRow, MagicPotionTip},
+        {kOfferArea, kSpellRow, OfferTip},
+    };
+    for (const auto& purchase : purchases) {
+        if (purchase.Tip == OfferTip && !ValidOffer(g))
+            continue;
+        if (purchase.Line.Contains(x, y))
+            return TStageTip{purchase.Tip(g), purchase.Line};
+        const TScreenButton& button = kButtons[purchase.Button];
+        if (button.Hover.Contains(x, y))
+            return TStageTip{ButtonTip(button) + "\n" + purchase.Tip(g), button.Hover};
+    }
+    return ButtonTipAt(kButtons, g, x, y);
+}

@@ -95,6 +95,17 @@ int FieldSize(int tournamentClass) { return ClassRule(tournamentClass).FieldSize
 
 int EntryRoundCounter(int tournamentClass) { return ClassRule(tournamentClass).EntryRoundCounter; }
 
+bool PlayerAsked(int tournamentClass) { return ClassRule(tournamentClass).PlayerAsked; }
+
+std::string RoundName(int roundCounter, int tournamentClass)
+{
+    if (roundCounter < 0 || roundCounter > 8)
+        return {};
+    const std::string title = kRoundTitles[roundCounter][RoundTitleColumn(tournamentClass)];
+    constexpr std::string_view kNamePart = "%s, ";
+    return title.rfind(kNamePart, 0) == 0 ? title.substr(kNamePart.size()) : title;
+}
+
 void EnterTournament(TGameState& g, Host& host)
 {
     const TCalendarEntry& info = CurrentInfo(g);

@@ -20,3 +20,9 @@ int NextOpponent(const TGameState& g);
 // Field size and RoundCounter at entry by class 1..4.
 int FieldSize(int tournamentClass);
 int EntryRoundCounter(int tournamentClass);
+// Whether the player of a class 1..4 tournament is asked to take part (else
+// it always does).
+bool PlayerAsked(int tournamentClass);
+// "1st Round" .. "Final" for a RoundCounter of a class 1..4 tournament;
+// empty for a round the class does not have.
+std::string RoundName(int roundCounter, int tournamentClass);

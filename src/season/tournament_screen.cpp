@@ -4,6 +4,7 @@
 #include "core/screen_button.h"
 #include "season/tournament.h"
 #include "world/calendar.h"
+#include "world/ranking.h"
 
 #include <algorithm>
 #include <string>
@@ -88,19 +89,49 @@ std::string MatchLine(Canvas& canvas, const std::string& first, const std::strin
     return a + std::string(kVersus) + b;
 }
 
-void DrawMatchList(const TGameState& g, Canvas& canvas)
+// The lines of the match list: from the page's first match, 22 pixels apart
+// from y 80; a line answers a tooltip from its names to past its score.
+constexpr int kFirstLineY = 80;
+constexpr int kLineHeight = 22;
+constexpr int kNamesX = 20;
+constexpr int kScoreX = 400;
+constexpr int kLineRight = 460;
+
+// The matches listed on the current page, each with its line's top; visit(k, y).
+template <class Visit>
+void ForEachListedMatch(const TGameState& g, Visit visit)
 {
     const int first = kMatchesPerPage * (g.TournamentPage - 1);
     const int last = LastListedMatch(g, first);
-    for (int k = first; k <= last; ++k) {
-        if (k < 0 || k >= kMaxMatches)
-            continue;
-        const int y = 80 + 22 * (k - first);
-        canvas.TextOut(20, y, MatchLine(canvas, MageName(g, g.DrawSlots[2 * k]), MageName(g, g.DrawSlots[2 * k + 1])));
+    for (int k = first; k <= last; ++k)
+        if (k >= 0 && k < kMaxMatches)
+            visit(k, kFirstLineY + kLineHeight * (k - first));
+}
+
+std::string Score(const TGameState& g, int k)
+{
+    return std::to_string(g.MatchScores[2 * k]) + " - " + std::to_string(g.MatchScores[2 * k + 1]);
+}
+
+void DrawMatchList(const TGameState& g, Canvas& canvas)
+{
+    ForEachListedMatch(g, [&](int k, int y) {
+        canvas.TextOut(kNamesX, y,
+                       MatchLine(canvas, MageName(g, g.DrawSlots[2 * k]), MageName(g, g.DrawSlots[2 * k + 1])));
         if (k <= g.CurrentMatch)
-            canvas.TextOut(400, y,
-                           std::to_string(g.MatchScores[2 * k]) + " - " + std::to_string(g.MatchScores[2 * k + 1]));
-    }
+            canvas.TextOut(kScoreX, y, Score(g, k));
+    });
+}
+
+std::string MatchTip(const TGameState& g, int k)
+{
+    const bool players = g.DrawSlots[2 * k] == kPlayer;
+    std::string tip = "Match " + std::to_string(k + 1) + " of " + std::to_string(g.LastMatchIndex + 1) +
+                      (players ? ": your match" : "") + "\n" + MageTipLine(g, g.DrawSlots[2 * k]) + "\n" +
+                      MageTipLine(g, g.DrawSlots[2 * k + 1]);
+    if (k < g.CurrentMatch || (k == g.CurrentMatch && g.MatchDecided))
+        tip += "\nPlayed: " + Score(g, k);
+    return tip;
 }
 
 void PlayClicked(TGameState& g, Host& host)
@@ -161,19 +192,24 @@ void TurnPageDown(TGameState& g, Host& host)
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
-     .Key = {TKeyCode::Escape}},
+     .Key = {TKeyCode::Escape},
+     .Tip = "Back to the town."},
     {.FaceRect = {520, 475, 640, 535}, .Label = {557, 492, "Play"},
      .Click = {520, 475, 641, 536}, .Hover = {520, 475, 641, 536}, .Shown = NotComplete, .Press = PlayPressed,
-     .Key = {TKeyCode::Enter}, .OtherKey = {TKeyCode::Space}},
+     .Key = {TKeyCode::Enter}, .OtherKey = {TKeyCode::Space},
+     .Tip = "Play the round's next match (yours on the duel screen), or start the next round."},
     {.FaceRect = {390, 475, 510, 535}, .Label = {405, 492, "Fast Play"},
      .Click = {390, 475, 511, 536}, .Hover = {390, 475, 511, 536}, .Shown = FastPlayAvailable,
-     .Press = FastPlayPressed, .Key = {TKeyCode::F}},
+     .Press = FastPlayPressed, .Key = {TKeyCode::F},
+     .Tip = "Play the computer mages' matches up to your next one, or start the next round."},
     {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, "Up"},
      .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Shown = IsPaged, .Press = TurnPageUp,
-     .Key = {TKeyCode::PageDown}},
+     .Key = {TKeyCode::PageDown},
+     .Tip = "The next page of the draw."},
     {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, "Down"},
      .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Cursor = crArrowDown, .Shown = IsPaged,
-     .Press = TurnPageDown, .Key = {TKeyCode::PageUp}},
+     .Press = TurnPageDown, .Key = {TKeyCode::PageUp},
+     .Tip = "The previous page of the draw."},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -221,9 +257,23 @@ std::string PlayerSituation(const TGameState& g)
             return line + ".";
         }
         if (g.MatchScores[2 * k] > g.MatchScores[2 * k + 1])
-            return TournamentComplete(g) ? "You won " + name + "!" : "You won your match: " + RoundTitle(g) + " goes on.";
+            return TournamentComplete(g) ? "You won " + name + "!"
+                                         : "You won your match: " + RoundTitle(g) + " goes on.";
         break;
     }
     // Beaten in this round or an earlier one, or never in the draw.
     return "You are out of " + name + movesOn;
+}
+
+std::optional<TStageTip> TournamentScreenTip(const TGameState& g, int x, int y)
+{
+    if (auto tip = ButtonTipAt(kButtons, g, x, y))
+        return tip;
+    std::optional<TStageTip> found;
+    ForEachListedMatch(g, [&](int k, int top) {
+        const TRect line{kNamesX, top, kLineRight, top + kLineHeight};
+        if (line.Contains(x, y) && k <= g.LastMatchIndex)
+            found = TStageTip{MatchTip(g, k), line};
+    });
+    return found;
 }

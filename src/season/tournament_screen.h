@@ -5,9 +5,9 @@
 #include "core/game_state.h"
 #include "core/host.h"
 #include "core/screen_button.h"
-
 #include <span>
 
+#include <optional>
 #include <string>
 
 void PaintTournamentScreen(const TGameState& g, Canvas& canvas);
@@ -20,3 +20,5 @@ int TournamentScreenCursor(const TGameState& g, int x, int y);
 // What the player is about in the current tournament, in one line: "Your
 // match: Blue Hill Championships, 1st Round, match 3 of 16, page 1 of 4."
 std::string PlayerSituation(const TGameState& g);
+// What is under (x, y), for the window's tooltip; nothing over nothing to tell.
+std::optional<TStageTip> TournamentScreenTip(const TGameState& g, int x, int y);

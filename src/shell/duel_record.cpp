@@ -4,24 +4,8 @@
 #include "season/tournament.h"
 #include "season/tournament_screen.h"
 #include "world/calendar.h"
-#include "world/career_caption.h"
 
 namespace {
-
-std::string YearOrdinal(int year)
-{
-    const int lastTwo = year % 100;
-    const char* ending = "th";
-    if (lastTwo < 11 || lastTwo > 13) {
-        switch (year % 10) {
-        case 1: ending = "st"; break;
-        case 2: ending = "nd"; break;
-        case 3: ending = "rd"; break;
-        default: break;
-        }
-    }
-    return std::to_string(year) + ending;
-}
 
 // The other mage of the player's logged match.
 int OpponentOf(const TMatchLog& log)
@@ -46,7 +30,7 @@ void TDuelRecord::FollowTournament(const TGameState& g)
     tournament_ = g.CurrentTournament;
     title_.clear();
     if (!player.empty() && tournament_ >= 0 && tournament_ < kTournamentCount)
-        title_ = std::string(CalendarEntry(tournament_).Name) + ", " + YearOrdinal(year_ + 1) + " year";
+        title_ = std::string(CalendarEntry(tournament_).Name) + ", " + Ordinal(year_ + 1) + " year";
     matches_.clear();
     ++changes_;
 }
@@ -61,7 +45,7 @@ void TDuelRecord::CatchUp(const TGameState& g, const TMatchLog& log)
         exchangesTold_ = 0;
         decisionTold_ = false;
         const int opponent = OpponentOf(log);
-        matches_.push_back({RoundTitle(g) + ": you against " + g.Roster[opponent].Name, {}});
+        matches_.push_back({RoundTitle(g) + ": you against " + g.Roster[opponent].Name, {}, {}});
         ++changes_;
     }
     // A log told before the record was emptied stays told.
@@ -74,8 +58,11 @@ void TDuelRecord::CatchUp(const TGameState& g, const TMatchLog& log)
     }
     if (log.Decision && !decisionTold_) {
         decisionTold_ = true;
-        for (std::string& line : DecisionWords(g, *log.Decision, log))
+        std::string& decision = matches_.back().Decision;
+        for (std::string& line : DecisionWords(g, *log.Decision, log)) {
+            decision += (decision.empty() ? "" : " ") + line;
             lines.push_back(std::move(line));
+        }
         ++changes_;
     }
 }
@@ -113,5 +100,7 @@ std::string StatusLine(const TGameState& g, const TDuelRecord& record, const TMa
     const bool started = g.MatchDecided || g.FirstAttacks > 0 || g.SecondAttacks > 0;
     if (!started || record.Matches().empty() || record.MatchTold() != log.Match)
         return "Your match against " + g.Roster[g.SecondMage].Name + ": choose an attack spell.";
-    return record.LastLine();
+    // A decided match: its result, points and experience at once.
+    const std::string& decision = record.Matches().back().Decision;
+    return decision.empty() ? record.LastLine() : decision;
 }

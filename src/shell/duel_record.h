@@ -15,6 +15,7 @@
 struct TRecordedMatch {
     std::string Heading;  // "Blue Hill Championships, 1st Round: you against Wilma Nightingale"
     std::vector<std::string> Lines;
+    std::string Decision;  // the decision's lines in one, once it is told
 };
 
 class TDuelRecord {
@@ -50,7 +51,8 @@ private:
 // The whole record as plain text: the title, then each match's heading and
 // its lines, indented.
 std::string DuelRecordText(const TDuelRecord& record);
-// The one line under the stage: on the duel screen the match's newest line;
+// The one line under the stage: on the duel screen the match's newest line
+// (a decided match's whole decision);
 // elsewhere what the player is about in the tournament. log: the player's
 // match as its clicks reported it.
 std::string StatusLine(const TGameState& g, const TDuelRecord& record, const TMatchLog& log);

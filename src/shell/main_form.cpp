@@ -28,17 +28,22 @@ struct TScreenHandlers {
     void (*Click)(TGameState&, Host&, int, int);
     int (*Cursor)(const TGameState&, int, int);
     std::span<const TScreenButton> (*Buttons)();
+    std::optional<TStageTip> (*Tip)(const TGameState&, int, int);
 };
 
 constexpr TScreenHandlers kScreens[] = {
-    {scTitle, PaintTitleScreen, ClickTitleScreen, TitleScreenCursor, TitleScreenButtons},
-    {scTown, PaintTownScreen, ClickTownScreen, TownScreenCursor, TownScreenButtons},
-    {scCalendar, PaintCalendarScreen, ClickCalendarScreen, CalendarScreenCursor, CalendarScreenButtons},
-    {scRanking, PaintRankingScreen, ClickRankingScreen, RankingScreenCursor, RankingScreenButtons},
-    {scShop, PaintShopScreen, ClickShopScreen, ShopScreenCursor, ShopScreenButtons},
-    {scTournament, PaintTournamentScreen, ClickTournamentScreen, TournamentScreenCursor, TournamentScreenButtons},
-    {scMageInfo, PaintMageInfoScreen, ClickMageInfoScreen, MageInfoScreenCursor, MageInfoScreenButtons},
-    {scDuel, PaintDuelScreen, nullptr, DuelScreenCursor, DuelScreenButtons},  // clicks: see FormMouseDown
+    {scTitle, PaintTitleScreen, ClickTitleScreen, TitleScreenCursor, TitleScreenButtons, TitleScreenTip},
+    {scTown, PaintTownScreen, ClickTownScreen, TownScreenCursor, TownScreenButtons, TownScreenTip},
+    {scCalendar, PaintCalendarScreen, ClickCalendarScreen, CalendarScreenCursor, CalendarScreenButtons,
+     CalendarScreenTip},
+    {scRanking, PaintRankingScreen, ClickRankingScreen, RankingScreenCursor, RankingScreenButtons, RankingScreenTip},
+    {scShop, PaintShopScreen, ClickShopScreen, ShopScreenCursor, ShopScreenButtons, ShopScreenTip},
+    {scTournament, PaintTournamentScreen, ClickTournamentScreen, TournamentScreenCursor, TournamentScreenButtons,
+     TournamentScreenTip},
+    {scMageInfo, PaintMageInfoScreen, ClickMageInfoScreen, MageInfoScreenCursor, MageInfoScreenButtons,
+     MageInfoScreenTip},
+    // clicks: see FormMouseDown
+    {scDuel, PaintDuelScreen, nullptr, DuelScreenCursor, DuelScreenButtons, DuelScreenTip},
 };
 
 const TScreenHandlers* HandlersOf(TScreenId screen)
@@ -129,15 +134,6 @@ bool MainForm::FormKeyDown(TKeyStroke key)
     }
 }
 
-std::string MainForm::TipAt(int x, int y) const
-{
-    const auto* screen = HandlersOf(g_.CurrentScreen);
-    if (!screen)
-        return {};
-    const TScreenButton* button = ButtonAt(screen->Buttons(), g_, x, y);
-    return button ? ButtonTip(*button) : std::string();
-}
-
 void MainForm::FormMouseMove(int x, int y)
 {
     const auto* screen = HandlersOf(g_.CurrentScreen);
@@ -150,6 +146,12 @@ void MainForm::FormMouseMove(int x, int y)
     host_.SetCursor(cursor);
     windowCursor_ = cursor;
     g_.CursorState = cursor;
+}
+
+std::optional<TStageTip> MainForm::TipAt(int x, int y) const
+{
+    const auto* screen = HandlersOf(g_.CurrentScreen);
+    return screen ? screen->Tip(g_, x, y) : std::nullopt;
 }
 
 bool MainForm::FormCloseQuery()

@@ -8,10 +8,12 @@
 #include "core/game_key.h"
 #include "core/game_state.h"
 #include "core/host.h"
+#include "core/screen_button.h"
 #include "duel/match_log.h"
 #include "shell/duel_record.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum class MouseButton { Left, Right, Middle };
@@ -37,9 +39,10 @@ public:
     // work the spell list. False when the key does nothing here (the window
     // may then use it, as Escape leaves full screen).
     bool FormKeyDown(TKeyStroke key);
-    // The tooltip for the pointer at (x, y): the button there, named with
-    // its key; empty over no button.
-    std::string TipAt(int x, int y) const;
+    // What is under the stage point (x, y) of the current screen, for the
+    // window's tooltip: a button named with its key and what it does, a
+    // spell, a mage, a tournament, a match, a purchase; nothing over nothing.
+    std::optional<TStageTip> TipAt(int x, int y) const;
     // The closing question; true when the window may close.
     bool FormCloseQuery();
 

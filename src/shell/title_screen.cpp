@@ -11,9 +11,11 @@ namespace {
 // on their faces and one pixel beyond the right and bottom edges.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {240, 490, 360, 550}, .Label = {248, 507, "New Game"},
-     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = New1Click, .Key = {TKeyCode::N}},
+     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = New1Click, .Key = {TKeyCode::N},
+     .Tip = "Start a new career: name your mage and choose Standard or Hard."},
     {.FaceRect = {430, 490, 550, 550}, .Label = {434, 507, "Open Game"},
-     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = Open1Click, .Key = {TKeyCode::O}},
+     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = Open1Click, .Key = {TKeyCode::O},
+     .Tip = "Load a saved career."},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -31,3 +33,5 @@ void ClickTitleScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kB
 std::span<const TScreenButton> TitleScreenButtons() { return kButtons; }
 
 int TitleScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
+
+std::optional<TStageTip> TitleScreenTip(const TGameState& g, int x, int y) { return ButtonTipAt(kButtons, g, x, y); }

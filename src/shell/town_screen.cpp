@@ -39,18 +39,24 @@ void ShowPlayerData(TGameState& g, Host& host)
 // its face and one pixel beyond its right and bottom edges.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {30, 60, 150, 120}, .Label = {62, 77, "Shop"},
-     .Click = {30, 60, 151, 121}, .Hover = {30, 60, 151, 121}, .Press = ShowShop, .Key = {TKeyCode::S}},
+     .Click = {30, 60, 151, 121}, .Hover = {30, 60, 151, 121}, .Press = ShowShop, .Key = {TKeyCode::S},
+     .Tip = "The shop: potions, and this tournament's spell."},
     {.FaceRect = {30, 460, 150, 520}, .Label = {48, 477, "Calendar"},
-     .Click = {30, 460, 151, 521}, .Hover = {30, 460, 151, 521}, .Press = ShowCalendar, .Key = {TKeyCode::C}},
+     .Click = {30, 460, 151, 521}, .Hover = {30, 460, 151, 521}, .Press = ShowCalendar, .Key = {TKeyCode::C},
+     .Tip = "The season's thirty tournaments: dates, classes and points."},
     {.FaceRect = {640, 60, 760, 120}, .Label = {662, 77, "Ranking"},
-     .Click = {640, 60, 761, 121}, .Hover = {640, 60, 761, 121}, .Press = ShowRanking, .Key = {TKeyCode::R}},
+     .Click = {640, 60, 761, 121}, .Hover = {640, 60, 761, 121}, .Press = ShowRanking, .Key = {TKeyCode::R},
+     .Tip = "The ranking of all 128 mages by their points of the last thirty tournaments."},
     {.FaceRect = {640, 460, 760, 520}, .Label = {678, 467, "Next"}, .SecondLine = {645, 487, "Tournament"},
      .Click = {640, 460, 761, 521}, .Hover = {640, 460, 761, 521}, .Press = MoveToNextTournament,
-     .Key = {TKeyCode::N}},
+     .Key = {TKeyCode::N},
+     .Tip = "Close this tournament (what is left of it is played out) and move on to the next."},
     {.FaceRect = {240, 490, 360, 550}, .Label = {245, 507, "Tournament"},
-     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = ShowTournament, .Key = {TKeyCode::T}},
+     .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = ShowTournament, .Key = {TKeyCode::T},
+     .Tip = "The draw of this tournament: play your matches there."},
     {.FaceRect = {430, 490, 550, 550}, .Label = {435, 507, "Player data"},
-     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = ShowPlayerData, .Key = {TKeyCode::P}},
+     .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = ShowPlayerData, .Key = {TKeyCode::P},
+     .Tip = "Your mage: talents, LP, MP, spells, money and experience."},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -89,3 +95,5 @@ void ClickTownScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(kBu
 std::span<const TScreenButton> TownScreenButtons() { return kButtons; }
 
 int TownScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
+
+std::optional<TStageTip> TownScreenTip(const TGameState& g, int x, int y) { return ButtonTipAt(kButtons, g, x, y); }

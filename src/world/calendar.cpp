@@ -74,3 +74,18 @@ std::string DayOrdinal(int day)
         ending = "rd";
     return std::to_string(day) + ending;
 }
+
+std::string Ordinal(int n)
+{
+    const int lastTwo = n % 100;
+    const char* ending = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        switch (n % 10) {
+        case 1: ending = "st"; break;
+        case 2: ending = "nd"; break;
+        case 3: ending = "rd"; break;
+        default: break;
+        }
+    }
+    return std::to_string(n) + ending;
+}

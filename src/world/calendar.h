@@ -27,3 +27,6 @@ std::string_view MonthName(int month);
 const char* ClassLetter(int tournamentClass);
 // The day with its ordinal ending: "1st", "22nd", "11th".
 std::string DayOrdinal(int day);
+// Any whole number from 1 with its ordinal ending: "1st", "12th", "23rd",
+// "111th" (for places and years; the calendar's days keep DayOrdinal).
+std::string Ordinal(int n);

@@ -1,6 +1,7 @@
 #include "world/ranking.h"
 
 #include "core/saved_numbers.h"
+#include "world/calendar.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -48,4 +49,15 @@ int RankingPositionOf(const TGameState& g, int mage)
     // The ranking always holds every roster place once; position 0 is a safe
     // answer should it ever not.
     return it == g.RankingOrder.end() ? 0 : static_cast<int>(it - g.RankingOrder.begin());
+}
+
+std::string MageTipLine(const TGameState& g, int mage)
+{
+    if (mage < 0 || mage >= kMageCount)
+        return {};
+    const TMageRecord& m = g.Roster[mage];
+    const std::string name = mage == kPlayer ? m.Name + " (you)" : m.Name;
+    return name + ": ranked " + Ordinal(RankingPositionOf(g, mage) + 1) + ", level " + std::to_string(m.Level) +
+           ", LP " + std::to_string(m.LP) + " / " + std::to_string(m.MaxLP) + ", MP " + std::to_string(m.MP) + " / " +
+           std::to_string(m.MaxMP);
 }

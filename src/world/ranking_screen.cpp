@@ -2,8 +2,10 @@
 
 #include "core/drawing_kit.h"
 #include "core/screen_button.h"
+#include "world/ranking.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -29,18 +31,26 @@ void TurnPageDown(TGameState& g, Host& host)
 // it is Page Down's, as in any list; "Down" is Page Up's.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, "Up"},
-     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = TurnPageUp, .Key = {TKeyCode::PageDown}},
+     .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = TurnPageUp, .Key = {TKeyCode::PageDown},
+     .Tip = "The next page of the ranking."},
     {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, "Down"},
      .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Cursor = crArrowDown, .Press = TurnPageDown,
-     .Key = {TKeyCode::PageUp}},
+     .Key = {TKeyCode::PageUp},
+     .Tip = "The previous page of the ranking."},
     {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
-     .Key = {TKeyCode::Escape}},
+     .Key = {TKeyCode::Escape},
+     .Tip = "Back to the town."},
 };
 static_assert(RegionsApart(kButtons));
 
 // The widest an entry's "position. name" may be: it stops before the total.
 constexpr int kTotalGap = 8;
+constexpr int kFirstLineY = 70;
+constexpr int kLineHeight = 22;
+constexpr int kLeftColumnX = 30;
+constexpr int kRightColumnX = 380;
+constexpr int kColumnWidth = 340;
 
 // One entry of the list: "position. name" and the total, the player's mage in red.
 void DrawEntry(const TGameState& g, Canvas& canvas, int position, int nameX, int totalX, int y)
@@ -75,10 +85,10 @@ void PaintRankingScreen(const TGameState& g, Canvas& canvas)
     canvas.TextOut(320, 25, "Page " + std::to_string(g.RankingPage) + " of 4");
 
     for (int k = 0; k < kLinesPerColumn; ++k) {
-        const int y = 70 + 22 * k;
+        const int y = kFirstLineY + kLineHeight * k;
         const int p = kMagesPerPage * (g.RankingPage - 1) + k;
-        DrawEntry(g, canvas, p, 30, 280, y);
-        DrawEntry(g, canvas, p + kLinesPerColumn, 380, 630, y);
+        DrawEntry(g, canvas, p, kLeftColumnX, 280, y);
+        DrawEntry(g, canvas, p + kLinesPerColumn, kRightColumnX, 630, y);
     }
     canvas.SetFontColor(kBlack);
 }
@@ -88,3 +98,26 @@ void ClickRankingScreen(TGameState& g, Host& host, int x, int y) { ClickButtons(
 std::span<const TScreenButton> RankingScreenButtons() { return kButtons; }
 
 int RankingScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
+
+std::optional<TStageTip> RankingScreenTip(const TGameState& g, int x, int y)
+{
+    if (auto tip = ButtonTipAt(kButtons, g, x, y))
+        return tip;
+    for (int k = 0; k < kLinesPerColumn; ++k) {
+        const int p = kMagesPerPage * (g.RankingPage - 1) + k;
+        const int top = kFirstLineY + kLineHeight * k;
+        const std::pair<int, int> columns[] = {{kLeftColumnX, p}, {kRightColumnX, p + kLinesPerColumn}};
+        for (const auto& [left, position] : columns) {
+            const TRect line{left, top, left + kColumnWidth, top + kLineHeight};
+            if (!line.Contains(x, y) || position < 0 || position >= kMageCount)
+                continue;
+            const int mage = g.RankingOrder[position];
+            if (mage < 0 || mage >= kMageCount)
+                return std::nullopt;
+            return TStageTip{MageTipLine(g, mage) + "\n" + std::to_string(g.Roster[mage].RankingTotal) +
+                                 " ranking points in the last thirty tournaments",
+                             line};
+        }
+    }
+    return std::nullopt;
+}

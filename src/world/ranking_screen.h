@@ -6,6 +6,7 @@
 #include "core/host.h"
 #include "core/screen_button.h"
 
+#include <optional>
 #include <span>
 
 void PaintRankingScreen(const TGameState& g, Canvas& canvas);
@@ -15,3 +16,5 @@ void ClickRankingScreen(TGameState& g, Host& host, int x, int y);
 std::span<const TScreenButton> RankingScreenButtons();
 // The cursor index for the pointer at (x, y): 0 over no region.
 int RankingScreenCursor(const TGameState& g, int x, int y);
+// What is under (x, y), for the window's tooltip; nothing over nothing to tell.
+std::optional<TStageTip> RankingScreenTip(const TGameState& g, int x, int y);

@@ -2,8 +2,8 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -82,15 +82,29 @@ bool GameView::event(QEvent* event)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const auto p = StagePointAt(help->pos());
-    const std::string tip = p && TipAt ? TipAt(p->x(), p->y()) : std::string();
-    if (tip.empty()) {
-        QToolTip::hideText();
+    ShowTip(help->globalPos(), p && TipAt ? TipAt(p->x(), p->y()) : std::nullopt);
+    if (!QToolTip::isVisible())
         event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
-    }
-    shownTip_ = tip;
     return true;
+}
+
+void GameView::ShowTip(QPoint globalPosition, const std::optional<TStageTip>& tip)
+{
+    shownTip_ = tip ? tip->Text : std::string();
+    if (shownTip_.empty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // The tip goes when the pointer leaves the area it is about, mapped like
+    // the stage's pixels.
+    const double ratio = devicePixelRatioF();
+    const auto logical = [&](int stage, int origin) {
+        return static_cast<int>(std::lround((origin + StageToDevice(stage, placement_.Scale)) / ratio));
+    };
+    const int left = placement_.Device.left(), top = placement_.Device.top();
+    const QRect area(QPoint(logical(tip->Area.Left, left), logical(tip->Area.Top, top)),
+                     QPoint(logical(tip->Area.Right, left) - 1, logical(tip->Area.Bottom, top) - 1));
+    QToolTip::showText(globalPosition, QString::fromStdString(shownTip_), this, area);
 }
 
 void GameView::resizeEvent(QResizeEvent*) { UpdatePlacement(); }
@@ -122,13 +136,8 @@ void GameView::mouseMoveEvent(QMouseEvent* event)
     // The whole stage is one widget: a tooltip shown follows the pointer
     // from one button to the next, and goes off them.
     if (QToolTip::isVisible() && TipAt) {
-        const std::string tip = p ? TipAt(p->x(), p->y()) : std::string();
-        if (tip != shownTip_) {
-            if (tip.empty())
-                QToolTip::hideText();
-            else
-                QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(tip), this);
-            shownTip_ = tip;
-        }
+        const std::optional<TStageTip> tip = p ? TipAt(p->x(), p->y()) : std::nullopt;
+        if ((tip ? tip->Text : std::string()) != shownTip_)
+            ShowTip(event->globalPosition().toPoint(), tip);
     }
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class GameView : public QWidget {
@@ -28,10 +29,10 @@ public:
     // Stage coordinates; the margins are not part of the game.
     std::function<void(MouseButton, int, int)> MouseDown;
     std::function<void(int, int)> MouseMove;
+    // What is under a stage point, for the tooltip.
+    std::function<std::optional<TStageTip>(int, int)> TipAt;
     // The stage's place or scale changed: its image must be drawn anew.
     std::function<void()> PlacementChanged;
-    // The tooltip for a stage point; empty: none.
-    std::function<std::string(int, int)> TipAt;
 
     // Works out the stage's place again (the area or the screen changed).
     void UpdatePlacement();
@@ -46,6 +47,8 @@ protected:
 
 private:
     std::optional<QPoint> StagePointAt(QPointF position) const;
+    // Shows the tip at the pointer's place on the screen, or none.
+    void ShowTip(QPoint globalPosition, const std::optional<TStageTip>& tip);
 
     const QImage& image_;
     StageZoom zoom_ = StageZoom::One;
