@@ -1,6 +1,6 @@
 // `--record FILE` in the script mode: the duel record written when the
-// script ends, told only as far as the stage has shown the match, and
-// nothing else of the run changed by it.
+// script ends, told only as far as the stage has shown the match, then the
+// career record's tables, and nothing else of the run changed by it.
 
 #include "support/script_runner.h"
 
@@ -39,6 +39,10 @@ std::string ReadFile(const std::string& path)
 
 constexpr unsigned kSeed = 8;
 
+// The career record after these scripts: no tournament has closed yet, so
+// its tables hold only the career's name and no match.
+constexpr const char* kCareerRecord = "\ncareer\tAnn Example\nmatches\t0\t0\nknockouts\t0\t0\n";
+
 TEST(ScriptRecord, TheDuelRecordIsWrittenAsFarAsTheStageShowsTheMatch)
 {
     const struct {
@@ -71,7 +75,7 @@ TEST(ScriptRecord, TheDuelRecordIsWrittenAsFarAsTheStageShowsTheMatch)
         TempDir config, work, plainConfig, plainWork;
         const ScriptRun run = RunScript(script, kSeed, config, work, 0, {"--record", work / "duels.txt"});
         ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-        EXPECT_EQ(ReadFile(work / "duels.txt"), c.Record);
+        EXPECT_EQ(ReadFile(work / "duels.txt"), c.Record + kCareerRecord);
 
         // Without the option: the same log, and no file but the run's own.
         const ScriptRun plain = RunScript(script, kSeed, plainConfig, plainWork);

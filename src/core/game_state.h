@@ -108,6 +108,10 @@ struct TGameState {
 
     // The file the save dialog last confirmed (or the career was loaded from).
     std::string SaveFileName;
+    // Counts the careers begun in this run of the game, by a new game or a
+    // load; never saved. What is kept beside a career (its history) sees by
+    // it that the career was replaced.
+    int CareerSerial = 0;
     // The player has been told, in this run of the game, that the settings
     // file cannot be read and so keeps no highscore.
     bool HighscoreFileRefusalTold = false;

@@ -244,22 +244,24 @@ bool SavingAllowed(const TGameState& g)
     return g.CurrentScreen != scTitle && g.CurrentScreen != scDuel;
 }
 
-// Writes the game to path. Returns false when the file cannot be opened; a
-// failure after it opened is reported here, and the old file stays.
-bool WriteTo(const TGameState& g, Host& host, const std::string& path)
+// Writes the game to path. Cannot-open leaves the choice of another file to
+// the caller; a failure after the file opened is reported here, and the old
+// file stays.
+enum class TSaveOutcome { Written, CannotOpen, Failed };
+TSaveOutcome WriteTo(const TGameState& g, Host& host, const std::string& path)
 {
     if (path.empty())
-        return false;
+        return TSaveOutcome::CannotOpen;
     switch (host.WriteTextFile(path, WriteSavegame(g))) {
     case WriteResult::Written:
-        return true;
+        return TSaveOutcome::Written;
     case WriteResult::CannotOpen:
-        return false;
+        return TSaveOutcome::CannotOpen;
     case WriteResult::WriteFailed:
         host.ShowMessage("Cannot save file!", "File Error", MsgButtons::Ok, MsgIcon::Warning);
-        return true;
+        return TSaveOutcome::Failed;
     }
-    return false;
+    return TSaveOutcome::CannotOpen;
 }
 
 }  // namespace
@@ -319,29 +321,34 @@ void Open1Click(TGameState& g, Host& host)
     g.TournamentPage = 1;
     // A plain Save now writes back where this career came from.
     g.SaveFileName = *path;
+    ++g.CareerSerial;
     // The file's totals and order are replaced by those of its results.
     UpdateRanking(g);
     host.SetCaption(CareerCaption(g));
     host.Repaint();
 }
 
-void Save1Click(TGameState& g, Host& host)
+bool Save1Click(TGameState& g, Host& host)
 {
     if (!SavingAllowed(g))
-        return;
-    if (!WriteTo(g, host, g.SaveFileName))
-        Saveas1Click(g, host);
+        return false;
+    const TSaveOutcome outcome = WriteTo(g, host, g.SaveFileName);
+    if (outcome == TSaveOutcome::CannotOpen)
+        return Saveas1Click(g, host);
+    return outcome == TSaveOutcome::Written;
 }
 
-void Saveas1Click(TGameState& g, Host& host)
+bool Saveas1Click(TGameState& g, Host& host)
 {
     if (!SavingAllowed(g))
-        return;
+        return false;
     // The save dialog comes again for a file that cannot be opened, until
     // one is written or the player cancels.
     while (const std::optional<std::string> path = host.AskSaveFileName()) {
         g.SaveFileName = *path;
-        if (WriteTo(g, host, *path))
-            return;
+        const TSaveOutcome outcome = WriteTo(g, host, *path);
+        if (outcome != TSaveOutcome::CannotOpen)
+            return outcome == TSaveOutcome::Written;
     }
+    return false;
 }

@@ -18,5 +18,7 @@ std::string WriteSavegame(const TGameState& g);
 std::optional<TGameState> ReadSavegame(std::string_view text, const TGameState& base);
 
 void Open1Click(TGameState& g, Host& host);
-void Save1Click(TGameState& g, Host& host);
-void Saveas1Click(TGameState& g, Host& host);
+// Both say whether the savegame was written (so that what is kept beside it
+// can be written with it).
+bool Save1Click(TGameState& g, Host& host);
+bool Saveas1Click(TGameState& g, Host& host);

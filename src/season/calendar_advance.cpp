@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kPrizePerPoint = 8;  // dollars per tournament point
-
 // The player is still in the tournament while a match of the current round
 // that it stands in is still to come or has been won by it.
 bool PlayerStillIn(const TGameState& g)

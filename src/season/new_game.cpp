@@ -37,6 +37,7 @@ void StartNewGame(TGameState& g, Host& host, const NewGameChoice& choice)
     // A new career has no file yet: its first Save asks for a name rather
     // than writing over the file of the career before it.
     g.SaveFileName.clear();
+    ++g.CareerSerial;
 
     GenerateRoster(g);
     // An empty field keeps the name list's first name for the player's mage.

@@ -92,11 +92,15 @@ void MainForm::FormMouseDown(MouseButton button, int x, int y)
             LogRetreat(playerMatch_, *report.Retreat);
             record_.CatchUp(g_, playerMatch_);
         }
+        const auto& decision = report.Exchange ? report.Exchange->Decision : report.Retreat;
+        if (decision)
+            RecordPlayerMatch(history_, *decision, g_);
         return;
     }
     if (const auto* screen = HandlersOf(g_.CurrentScreen))
         screen->Click(g_, host_, x, y);
     record_.FollowTournament(g_);
+    FollowCareer();
 }
 
 bool MainForm::FormKeyDown(TKeyStroke key)
@@ -166,15 +170,67 @@ void MainForm::New1Click()
 {
     ::New1Click(g_, host_);
     record_.FollowTournament(g_);
+    FollowCareer();
 }
 
 void MainForm::Open1Click()
 {
     ::Open1Click(g_, host_);
     record_.FollowTournament(g_);
+    FollowCareer();
 }
-void MainForm::Saveas1Click() { ::Saveas1Click(g_, host_); }
-void MainForm::Save1Click() { ::Save1Click(g_, host_); }
+
+void MainForm::Saveas1Click()
+{
+    if (::Saveas1Click(g_, host_))
+        WriteCareerHistory();
+}
+
+void MainForm::Save1Click()
+{
+    if (::Save1Click(g_, host_))
+        WriteCareerHistory();
+}
+
+void MainForm::FollowCareer()
+{
+    if (g_.CareerSerial != followedCareer_) {
+        // A load names the file it came from; a new game has none yet.
+        followedCareer_ = g_.CareerSerial;
+        history_ = g_.SaveFileName.empty() ? StartHistory(g_) : ReadCareerHistory(g_.SaveFileName);
+        ++historyChanges_;
+        return;
+    }
+    if (followedCareer_ != 0 && FollowTournamentClose(history_, g_))
+        ++historyChanges_;
+}
+
+TCareerHistory MainForm::ReadCareerHistory(const std::string& savegamePath) const
+{
+    if (!historyCodec_.Decode)
+        return RebuildHistory(g_, kNoteNoCompanion);
+    const TextFileRead file = host_.ReadTextFile(CompanionPath(savegamePath));
+    if (file.Outcome == ReadOutcome::Missing)
+        return RebuildHistory(g_, kNoteNoCompanion);
+    std::optional<TCareerHistory> history;
+    if (file.Outcome == ReadOutcome::Read)
+        history = historyCodec_.Decode(file.Text);
+    if (!history)
+        return RebuildHistory(g_, kNoteDamagedCompanion);
+    if (!HistoryFits(*history, g_))
+        return RebuildHistory(g_, kNoteForeignCompanion);
+    return std::move(*history);
+}
+
+void MainForm::WriteCareerHistory()
+{
+    // Written after the savegame, so that a companion file never runs ahead
+    // of its savegame; one that could not be written stays behind, and a
+    // load then finds that it does not fit and rebuilds the record.
+    if (historyCodec_.Encode && followedCareer_ != 0)
+        host_.WriteTextFile(CompanionPath(g_.SaveFileName), historyCodec_.Encode(history_));
+}
+
 // Closing takes the path of the window's close box, question included.
 void MainForm::Close1Click() { host_.RequestClose(); }
 void MainForm::Highscore1Click() { ::Highscore1Click(g_, host_); }

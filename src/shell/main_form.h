@@ -10,6 +10,7 @@
 #include "core/host.h"
 #include "core/screen_button.h"
 #include "duel/match_log.h"
+#include "season/career_history.h"
 #include "shell/duel_record.h"
 
 #include <cstdint>
@@ -75,8 +76,22 @@ public:
     const TDuelRecord& DuelRecord() const { return record_; }
     std::string StatusLine() const { return ::StatusLine(g_, record_, playerMatch_); }
 
+    // The career's history, followed from a new game or a load; empty before
+    // either. Saved beside each savegame and read with it when the host gives
+    // a way to write it (without one nothing is written beside a savegame).
+    const TCareerHistory& CareerHistory() const { return history_; }
+    void UseCareerHistoryFiles(TCareerHistoryCodec codec) { historyCodec_ = codec; }
+    // Counts the tournaments closed while this form followed the career: a
+    // window showing the history sees by it that there is more to show.
+    int CareerHistoryChanges() const { return historyChanges_; }
+
 private:
     void FlipSoundSwitch();
+    // After anything that may have begun a career or closed a tournament.
+    void FollowCareer();
+    // The history beside a loaded savegame, or rebuilt from the savegame.
+    TCareerHistory ReadCareerHistory(const std::string& savegamePath) const;
+    void WriteCareerHistory();
 
     TGameState& g_;
     Host& host_;
@@ -85,4 +100,8 @@ private:
     int windowCursor_ = 0;
     TMatchLog playerMatch_;
     TDuelRecord record_;
+    TCareerHistory history_;
+    int followedCareer_ = 0;  // the CareerSerial the history belongs to
+    int historyChanges_ = 0;
+    TCareerHistoryCodec historyCodec_;
 };

@@ -76,7 +76,7 @@ std::string HelpText()
         "                 person would see or hear\n"
         "  --record FILE  with --script: when the script ends, write the duel record (every\n"
         "                 exchange and decision of the player's matches in the tournament\n"
-        "                 in words) to FILE as plain text\n"
+        "                 in words) and the career record's tables to FILE as plain text\n"
         "  --help         print this help and exit\n"
         "  --version      print the version and exit\n"
         "\n"

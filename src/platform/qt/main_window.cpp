@@ -1,5 +1,6 @@
 #include "platform/qt/main_window.h"
 
+#include "platform/career_history_json.h"
 #include "platform/data_paths.h"
 #include "platform/qt/cursors.h"
 #include "platform/qt/dialogs.h"
@@ -147,6 +148,7 @@ MainWindow::MainWindow(std::uint32_t seed)
 
     connect(&fiep_, &QTimer::timeout, this, [this] { form_.FiepTick(); });
     connect(&lad_, &QTimer::timeout, this, [this] { form_.LadTick(); });
+    form_.UseCareerHistoryFiles(kCareerHistoryJson);
     form_.FormCreate(seed);
 
     infoDialog_ = new InfoDialog(this);
