@@ -20,7 +20,9 @@ SEASONS ?= 100
 # Cached compilations are found again from a checkout in another folder.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-GAME_PACKAGES := build-essential cmake ccache qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation
+# Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
+GAME_PACKAGES := build-essential cmake ccache qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev \
+	libgl-dev fonts-liberation
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps openbox pulseaudio pulseaudio-utils \

@@ -201,8 +201,10 @@ void MainForm::FollowCareer()
         ++historyChanges_;
         return;
     }
-    if (followedCareer_ != 0 && FollowTournamentClose(history_, g_))
+    if (followedCareer_ != 0 && FollowTournamentClose(history_, g_)) {
         ++historyChanges_;
+        ++tournamentsClosed_;
+    }
 }
 
 TCareerHistory MainForm::ReadCareerHistory(const std::string& savegamePath) const

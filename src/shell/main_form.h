@@ -84,6 +84,9 @@ public:
     // Counts the tournaments closed while this form followed the career: a
     // window showing the history sees by it that there is more to show.
     int CareerHistoryChanges() const { return historyChanges_; }
+    // Counts the tournaments closed while this form followed the career (a
+    // new career or a load does not count).
+    int TournamentsClosed() const { return tournamentsClosed_; }
 
 private:
     void FlipSoundSwitch();
@@ -103,5 +106,6 @@ private:
     TCareerHistory history_;
     int followedCareer_ = 0;  // the CareerSerial the history belongs to
     int historyChanges_ = 0;
+    int tournamentsClosed_ = 0;
     TCareerHistoryCodec historyCodec_;
 };

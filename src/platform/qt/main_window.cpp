@@ -2,12 +2,14 @@
 
 #include "platform/career_history_json.h"
 #include "platform/data_paths.h"
+#include "platform/qt/career_record_window.h"
 #include "platform/qt/cursors.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_window.h"
 #include "platform/stage_geometry.h"
 #include "platform/text_files.h"
+#include "season/career_record.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -26,6 +28,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -179,6 +182,8 @@ void MainWindow::BuildMenu()
                     [this] { form_.Saveas1Click(); });
     game->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { form_.Save1Click(); });
     game->addSeparator();
+    game->addAction(QStringLiteral("Career &record"), QKeySequence(Qt::Key_F2), this, [this] { ShowCareerRecord(); });
+    game->addSeparator();
     // Through the game's own closing question, as the window's close box.
     game->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                     [this] { form_.Close1Click(); });
@@ -322,8 +327,35 @@ void MainWindow::Repaint()
         Qt::QueuedConnection);
 }
 
+void MainWindow::ShowCareerRecord()
+{
+    if (!careerRecord_)
+        careerRecord_ = new CareerRecordWindow(this);
+    careerRecord_->ShowHistory(form_.CareerHistory());
+    careerRecord_->show();
+    careerRecord_->raise();
+    careerRecord_->activateWindow();
+}
+
+void MainWindow::FollowCareerRecord()
+{
+    if (form_.CareerHistoryChanges() == historyChangesSeen_)
+        return;
+    historyChangesSeen_ = form_.CareerHistoryChanges();
+    const bool closed = form_.TournamentsClosed() != closingsSeen_;
+    closingsSeen_ = form_.TournamentsClosed();
+    // Only a season that ends now is announced, not one a load ends at.
+    const std::optional<std::string> summary = closed ? EndedSeasonSummary(form_.CareerHistory()) : std::nullopt;
+    if (summary)
+        statusBar()->showMessage(ToQString(*summary));
+    if (careerRecord_)
+        careerRecord_->ShowHistory(form_.CareerHistory(), summary.has_value());
+}
+
 void MainWindow::PaintPending()
 {
+    // Whatever changed the career also asked for a repaint.
+    FollowCareerRecord();
     if (!repaintPending_)
         return;
     repaintPending_ = false;

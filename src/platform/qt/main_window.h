@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 
+class CareerRecordWindow;
 class GameView;
 class HelpWindow;
 class HighscoreDialog;
@@ -110,6 +111,11 @@ private:
     void RestoreWindow();
     void SaveWindow();
 
+    // Game > Career record, and what follows a closed tournament: the record
+    // shown anew, and the season's summary in the status bar when it ended one.
+    void ShowCareerRecord();
+    void FollowCareerRecord();
+
     // Savegames: the list of Game > Open recent.
     void RememberSavegame(const std::string& path);
     void FillRecentMenu();
@@ -162,6 +168,9 @@ private:
     NewGameDialog* newGame_ = nullptr;
     HighscoreDialog* highDlg_ = nullptr;
     HelpWindow* help_ = nullptr;
+    CareerRecordWindow* careerRecord_ = nullptr;
+    int historyChangesSeen_ = 0;
+    int closingsSeen_ = 0;
     bool repaintPending_ = false;
     bool repaintPosted_ = false;
 };

@@ -1,0 +1,127 @@
+// The career record window in the real game under a real X server: a
+// three-season career saved with its history, opened from Game > Open recent,
+// then Game > Career record (F2). A grab of the record window is checked for
+// its size and for charts that have lines drawn in their plot areas.
+
+#include "support/child_process.h"
+#include "support/game_area.h"
+#include "support/looking_player.h"
+#include "support/script_runner.h"
+#include "support/x_session.h"
+#include "world/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+// What the window shows, grabbed by its X window id; empty when there is
+// no such window.
+QImage GrabWindowNamed(const std::string& titlePattern)
+{
+    const std::string id = Output("xdotool search --onlyvisible --name '" + titlePattern + "' 2>/dev/null | head -n 1");
+    if (id.empty())
+        return {};
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(static_cast<WId>(std::stoul(id)))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the charts' lines: the first colour of Qt Charts' light theme.
+int LinePixels(const QImage& image)
+{
+    const QColor line(0x20, 0x9f, 0xdf);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - line.red()) < 24 && std::abs(c.green() - line.green()) < 24 &&
+                std::abs(c.blue() - line.blue()) < 24)
+                ++count;
+        }
+    return count;
+}
+
+TEST(CareerRecordWindow, ThreeSeasonsOfChartsInTheRealWindow)
+{
+    ASSERT_TRUE(OnPath("Xvfb") && OnPath("xdotool") && OnPath("openbox"))
+        << "the X-server tests need Xvfb, xdotool and openbox (make test-deps)";
+    const TempDir config, data, careers;
+    XServer server("1280x1024");
+    ASSERT_FALSE(server.Display.empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server.Display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    static int argc = 1;
+    static char name[] = "window_career_record_test";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    // Three seasons played in this process as the script mode plays them,
+    // saved with the history beside the savegame.
+    const std::string savegame = careers / "three.sav";
+    {
+        LookingPlayer player(7, careers.Path());
+        player.Do("newgame standard Ann Example");
+        player.Do("click 300 520");
+        for (int i = 0; i < 3 * kTournamentCount; ++i) {
+            player.PlayTournament(i % 4 != 3);
+            if (HasFatalFailure())
+                return;
+        }
+        player.Do("file " + savegame);
+        player.Do("menu saveas");
+    }
+    ASSERT_TRUE(std::filesystem::exists(careers / "three.history"));
+    std::ofstream(config / "zandrel.ini") << "[Savegames]\nRecent1=" << savegame << "\n";
+
+    ChildProcess manager(std::vector<std::string>{"openbox"});
+    std::this_thread::sleep_for(1s);
+    ChildProcess game(std::vector<std::string>{ZandrelBinary(), "--seed", "5"});
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel$"); })) << "no window titled Zandrel";
+    ASSERT_TRUE(WaitFor([] { return FindGameArea(GrabScreen()).has_value(); })) << "no title screen";
+
+    // Game > Open recent > 1, then Game > Career record.
+    ASSERT_TRUE(Shell("xdotool key --delay 300 alt+g r 1"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships - Ann Example, 4th year$"); }))
+        << Output("xdotool search --name 'Zandrel' getwindowname %@ 2>/dev/null");
+    ASSERT_TRUE(Shell("xdotool key F2"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Career record$"); })) << "no career record window";
+
+    QImage shot;
+    const bool drawn = WaitFor([&] {
+        shot = GrabWindowNamed("^Career record$");
+        return LinePixels(shot) > 400;
+    }, 10s);
+    const std::string saved = (careers / "career_record.png");
+    shot.save(QString::fromStdString(saved));
+    if (const char* keep = std::getenv("ZANDREL_KEEP_SCREENSHOTS"))
+        shot.save(QString::fromStdString(std::string(keep) + "/career_record.png"));
+    EXPECT_GE(shot.width(), 800);
+    EXPECT_GE(shot.height(), 560);
+    EXPECT_TRUE(drawn) << "the charts show no lines; " << LinePixels(shot) << " line pixels";
+
+    // Each quarter of the chart page (ranking, points, level, money) has a
+    // line of its own in it.
+    const int halfWidth = shot.width() / 2, halfHeight = shot.height() / 2;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(halfWidth, 0), QPoint(0, halfHeight), QPoint(halfWidth, halfHeight)})
+        EXPECT_GT(LinePixels(shot.copy(QRect(corner, QSize(halfWidth, halfHeight)))), 50)
+            << "the chart at " << corner.x() << "," << corner.y();
+    EXPECT_TRUE(game.Running());
+}
+
+}  // namespace
