@@ -16,12 +16,29 @@ TCareerHistory SampleHistory()
     history.PlayerName = "Ann \xc3\x89xample \"the Bold\"";
     history.Note = "a note";
     history.Entries.push_back({.Year = 1, .Tournament = 28, .RankingPosition = 0, .TournamentPoints = 5, .Prize = 40});
-    history.Entries.push_back({.Year = 1, .Tournament = 29, .RankingPosition = 17, .TournamentPoints = 80,
-                               .Prize = 640, .Closed = true, .Level = 12, .Money = 123456, .MatchesKnown = true,
-                               .Entered = true, .InDraw = true, .LastRound = 2, .TitleWon = true, .MatchesWon = 7,
+    history.Entries.push_back({.Year = 1,
+                               .Tournament = 29,
+                               .RankingPosition = 17,
+                               .TournamentPoints = 80,
+                               .Prize = 640,
+                               .Closed = true,
+                               .Level = 12,
+                               .Money = 123456,
+                               .MatchesKnown = true,
+                               .Entered = true,
+                               .InDraw = true,
+                               .LastRound = 2,
+                               .TitleWon = true,
+                               .MatchesWon = 7,
                                .KnockOutsGiven = 3});
-    history.Current = {.Year = 2, .Tournament = 0, .MatchesKnown = true, .Entered = true, .InDraw = true,
-                       .LastRound = 8, .MatchesLost = 1, .KnockOutsTaken = 1};
+    history.Current = {.Year = 2,
+                       .Tournament = 0,
+                       .MatchesKnown = true,
+                       .Entered = true,
+                       .InDraw = true,
+                       .LastRound = 8,
+                       .MatchesLost = 1,
+                       .KnockOutsTaken = 1};
     return history;
 }
 

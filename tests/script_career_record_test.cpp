@@ -77,8 +77,15 @@ std::unique_ptr<TGameState> ReadDump(const fs::path& path)
 // round it lost in (2 = final .. 8 = round of 128) and class A..D, -1 where
 // the loser keeps what it had (nothing); the final's winner by class.
 constexpr std::array<std::array<int, 4>, 9> kLoserPoints = {{
-    {-1, -1, -1, -1}, {-1, -1, -1, -1}, {65, 33, 20, 13}, {50, 25, 15, 8}, {36, 18, 10, 5},
-    {17, 10, 6, 2}, {10, 6, 3, -1}, {5, 3, -1, -1}, {-1, -1, -1, -1},
+    {-1, -1, -1, -1},
+    {-1, -1, -1, -1},
+    {65, 33, 20, 13},
+    {50, 25, 15, 8},
+    {36, 18, 10, 5},
+    {17, 10, 6, 2},
+    {10, 6, 3, -1},
+    {5, 3, -1, -1},
+    {-1, -1, -1, -1},
 }};
 constexpr std::array<int, 4> kWinnerPoints = {80, 45, 30, 20};
 
@@ -230,7 +237,8 @@ protected:
         const ScriptRun run = RunScript("file a.sav\nmenu open\nstate opened.state\n", kSeed, config_, work_, 0,
                                         {"--record", "opened.txt"});
         EXPECT_EQ(run.ExitCode, 0) << run.Errors;
-        EXPECT_EQ(run.Log.find("message"), std::string::npos) << "the companion file never shows a message: " << run.Log;
+        EXPECT_EQ(run.Log.find("message"), std::string::npos)
+            << "the companion file never shows a message: " << run.Log;
         return Read(work_.Path() / "opened.txt");
     }
 

@@ -21,19 +21,68 @@ TEST(CareerHistory, EachKindOfDecisionCountsForThePlayerOnly)
         bool Title;
         TTournamentOutcome Outcome;
     } cases[] = {
-        {"won on points", {.How = TMatchEnd::OnPoints, .Winner = kPlayer, .Loser = 7}, 8, 1, 0, 0, 0, false,
+        {"won on points",
+         {.How = TMatchEnd::OnPoints, .Winner = kPlayer, .Loser = 7},
+         8,
+         1,
+         0,
+         0,
+         0,
+         false,
          TTournamentOutcome::Absent},
-        {"knocked out the opponent", {.How = TMatchEnd::KnockOut, .Winner = kPlayer, .Loser = 7}, 5, 1, 0, 1, 0,
-         false, TTournamentOutcome::Absent},
-        {"knocked out", {.How = TMatchEnd::KnockOut, .Winner = 7, .Loser = kPlayer}, 6, 0, 1, 0, 1, false,
+        {"knocked out the opponent",
+         {.How = TMatchEnd::KnockOut, .Winner = kPlayer, .Loser = 7},
+         5,
+         1,
+         0,
+         1,
+         0,
+         false,
+         TTournamentOutcome::Absent},
+        {"knocked out",
+         {.How = TMatchEnd::KnockOut, .Winner = 7, .Loser = kPlayer},
+         6,
+         0,
+         1,
+         0,
+         1,
+         false,
          TTournamentOutcome::Lost},
-        {"retreated", {.How = TMatchEnd::Retreat, .Winner = 7, .Loser = kPlayer}, 7, 0, 1, 0, 0, false,
+        {"retreated",
+         {.How = TMatchEnd::Retreat, .Winner = 7, .Loser = kPlayer},
+         7,
+         0,
+         1,
+         0,
+         0,
+         false,
          TTournamentOutcome::Lost},
-        {"the opponent gave up in the final", {.How = TMatchEnd::GaveUp, .Winner = kPlayer, .Loser = 7}, 2, 1, 0, 0,
-         0, true, TTournamentOutcome::Title},
-        {"lost the final", {.How = TMatchEnd::OnPoints, .Winner = 7, .Loser = kPlayer}, 2, 0, 1, 0, 0, false,
+        {"the opponent gave up in the final",
+         {.How = TMatchEnd::GaveUp, .Winner = kPlayer, .Loser = 7},
+         2,
+         1,
+         0,
+         0,
+         0,
+         true,
+         TTournamentOutcome::Title},
+        {"lost the final",
+         {.How = TMatchEnd::OnPoints, .Winner = 7, .Loser = kPlayer},
+         2,
+         0,
+         1,
+         0,
+         0,
+         false,
          TTournamentOutcome::Lost},
-        {"two computer mages", {.How = TMatchEnd::KnockOut, .Winner = 7, .Loser = 9}, 8, 0, 0, 0, 0, false,
+        {"two computer mages",
+         {.How = TMatchEnd::KnockOut, .Winner = 7, .Loser = 9},
+         8,
+         0,
+         0,
+         0,
+         0,
+         false,
          TTournamentOutcome::Absent},
     };
     for (const auto& c : cases) {
@@ -154,8 +203,8 @@ TEST(CareerRecord, CompanionPathsAndOrdinals)
     for (const auto& [savegame, companion] : paths)
         EXPECT_EQ(CompanionPath(savegame), companion) << savegame;
 
-    const std::pair<int, const char*> places[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
-                                                  {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+    const std::pair<int, const char*> places[] = {{1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},
+                                                  {11, "11th"}, {12, "12th"},   {13, "13th"},   {21, "21st"},
                                                   {22, "22nd"}, {101, "101st"}, {111, "111th"}, {128, "128th"}};
     for (const auto& [place, text] : places)
         EXPECT_EQ(PlaceOrdinal(place), text);
@@ -165,13 +214,31 @@ TEST(CareerRecord, SeasonSummarySaysHowTheSeasonWent)
 {
     TCareerHistory history;
     for (int t = 0; t < kTournamentCount; ++t) {
-        TTournamentEntry e{.Year = 1, .Tournament = t, .RankingPosition = 40 - t, .TournamentPoints = 2,
-                           .Prize = 16, .Closed = true, .MatchesKnown = true, .Entered = true, .InDraw = true,
-                           .MatchesWon = 1, .MatchesLost = 1};
+        TTournamentEntry e{.Year = 1,
+                           .Tournament = t,
+                           .RankingPosition = 40 - t,
+                           .TournamentPoints = 2,
+                           .Prize = 16,
+                           .Closed = true,
+                           .MatchesKnown = true,
+                           .Entered = true,
+                           .InDraw = true,
+                           .MatchesWon = 1,
+                           .MatchesLost = 1};
         if (t == 29)
-            e = {.Year = 1, .Tournament = t, .RankingPosition = 11, .TournamentPoints = 80, .Prize = 640,
-                 .Closed = true, .MatchesKnown = true, .Entered = true, .InDraw = true, .LastRound = 2,
-                 .TitleWon = true, .MatchesWon = 7, .KnockOutsGiven = 2};
+            e = {.Year = 1,
+                 .Tournament = t,
+                 .RankingPosition = 11,
+                 .TournamentPoints = 80,
+                 .Prize = 640,
+                 .Closed = true,
+                 .MatchesKnown = true,
+                 .Entered = true,
+                 .InDraw = true,
+                 .LastRound = 2,
+                 .TitleWon = true,
+                 .MatchesWon = 7,
+                 .KnockOutsGiven = 2};
         history.Entries.push_back(e);
         if (t == 28) {
             EXPECT_FALSE(EndedSeasonSummary(history)) << "the season is not over yet";

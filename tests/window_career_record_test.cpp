@@ -103,10 +103,12 @@ TEST(CareerRecordWindow, ThreeSeasonsOfChartsInTheRealWindow)
     ASSERT_TRUE(WaitFor([] { return WindowNamed("^Career record$"); })) << "no career record window";
 
     QImage shot;
-    const bool drawn = WaitFor([&] {
-        shot = GrabWindowNamed("^Career record$");
-        return LinePixels(shot) > 400;
-    }, 10s);
+    const bool drawn = WaitFor(
+        [&] {
+            shot = GrabWindowNamed("^Career record$");
+            return LinePixels(shot) > 400;
+        },
+        10s);
     const std::string saved = (careers / "career_record.png");
     shot.save(QString::fromStdString(saved));
     if (const char* keep = std::getenv("ZANDREL_KEEP_SCREENSHOTS"))
@@ -118,7 +120,8 @@ TEST(CareerRecordWindow, ThreeSeasonsOfChartsInTheRealWindow)
     // Each quarter of the chart page (ranking, points, level, money) has a
     // line of its own in it.
     const int halfWidth = shot.width() / 2, halfHeight = shot.height() / 2;
-    for (const QPoint corner : {QPoint(0, 0), QPoint(halfWidth, 0), QPoint(0, halfHeight), QPoint(halfWidth, halfHeight)})
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(halfWidth, 0), QPoint(0, halfHeight), QPoint(halfWidth, halfHeight)})
         EXPECT_GT(LinePixels(shot.copy(QRect(corner, QSize(halfWidth, halfHeight)))), 50)
             << "the chart at " << corner.x() << "," << corner.y();
     EXPECT_TRUE(game.Running());

@@ -116,12 +116,8 @@ std::string EncodeCareerHistory(const TCareerHistory& history)
     for (const TTournamentEntry& entry : history.Entries)
         entries.append(EntryObject(entry));
     const QJsonObject document{
-        {"format", kFormat},
-        {"version", kVersion},
-        {"player", Text(history.PlayerName)},
-        {"note", Text(history.Note)},
-        {"tournaments", entries},
-        {"current", EntryObject(history.Current)},
+        {"format", kFormat},          {"version", kVersion},    {"player", Text(history.PlayerName)},
+        {"note", Text(history.Note)}, {"tournaments", entries}, {"current", EntryObject(history.Current)},
     };
     return QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString();
 }

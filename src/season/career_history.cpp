@@ -16,8 +16,7 @@ int SeasonOf(const TGameState& g) { return g.YearsCompleted + 1; }
 
 int PrizeFor(int points)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(kPrizePerPoint) * points, 0,
-                                                     INT32_MAX));
+    return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(kPrizePerPoint) * points, 0, INT32_MAX));
 }
 
 bool PlayerAmong(const TGameState& g, int slots)

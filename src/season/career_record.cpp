@@ -145,12 +145,12 @@ std::string CareerRecordText(const TCareerHistory& history)
         // A tournament followed only from a load inside it still counts the
         // matches seen; its result is not known.
         const bool matches = e.MatchesKnown || e.Closed;
-        AddLine(text, {"tournament", std::to_string(e.Year), std::to_string(e.Tournament + 1), TournamentName(e),
-                       ClassLetter(ClassOf(e)), Known(e.RankingPosition > 0, e.RankingPosition),
-                       std::to_string(e.TournamentPoints), std::to_string(e.Prize), Known(e.Closed, e.Level),
-                       Known(e.Closed, e.Money), e.MatchesKnown ? OutcomeText(e) : kUnknown, Known(matches, e.MatchesWon),
-                       Known(matches, e.MatchesLost), Known(matches, e.KnockOutsGiven),
-                       Known(matches, e.KnockOutsTaken)});
+        AddLine(text,
+                {"tournament", std::to_string(e.Year), std::to_string(e.Tournament + 1), TournamentName(e),
+                 ClassLetter(ClassOf(e)), Known(e.RankingPosition > 0, e.RankingPosition),
+                 std::to_string(e.TournamentPoints), std::to_string(e.Prize), Known(e.Closed, e.Level),
+                 Known(e.Closed, e.Money), e.MatchesKnown ? OutcomeText(e) : kUnknown, Known(matches, e.MatchesWon),
+                 Known(matches, e.MatchesLost), Known(matches, e.KnockOutsGiven), Known(matches, e.KnockOutsTaken)});
     }
     const TCareerTables tables = CareerTables(history);
     for (const TTournamentEntry& title : tables.Titles)

@@ -2,8 +2,8 @@
 
 #include "season/tournament.h"
 #include "support/career_fixture.h"
-#include "world/spell_catalogue.h"
 #include "world/calendar.h"
+#include "world/spell_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include <QPen>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <vector>
@@ -157,21 +157,21 @@ QWidget* SeasonPage(const TSeasonSummary& season, const TCareerHistory& history)
     auto* summary = new QLabel(Text(SeasonSummaryText(season)));
     summary->setWordWrap(true);
     layout->addWidget(summary);
-    auto* table = NewTable({QStringLiteral("No."), QStringLiteral("Tournament"), QStringLiteral("Class"),
-                            QStringLiteral("Ranking"), QStringLiteral("Points"), QStringLiteral("Prize"),
-                            QStringLiteral("Level"), QStringLiteral("Money"), QStringLiteral("Result"),
-                            QStringLiteral("Won"), QStringLiteral("Lost"), QStringLiteral("KO given"),
-                            QStringLiteral("KO taken")});
+    auto* table =
+        NewTable({QStringLiteral("No."), QStringLiteral("Tournament"), QStringLiteral("Class"),
+                  QStringLiteral("Ranking"), QStringLiteral("Points"), QStringLiteral("Prize"), QStringLiteral("Level"),
+                  QStringLiteral("Money"), QStringLiteral("Result"), QStringLiteral("Won"), QStringLiteral("Lost"),
+                  QStringLiteral("KO given"), QStringLiteral("KO taken")});
     for (const TTournamentEntry& e : history.Entries) {
         if (e.Year != season.Year)
             continue;
         const bool matches = e.MatchesKnown || e.Closed;
-        AddRow(table, {QString::number(e.Tournament + 1), Text(TournamentName(e)), ClassText(e),
-                       Known(e.RankingPosition > 0, e.RankingPosition), QString::number(e.TournamentPoints),
-                       QString::number(e.Prize), Known(e.Closed, e.Level), Known(e.Closed, e.Money),
-                       e.MatchesKnown ? Text(OutcomeText(e)) : QStringLiteral("-"), Known(matches, e.MatchesWon),
-                       Known(matches, e.MatchesLost), Known(matches, e.KnockOutsGiven),
-                       Known(matches, e.KnockOutsTaken)});
+        AddRow(table,
+               {QString::number(e.Tournament + 1), Text(TournamentName(e)), ClassText(e),
+                Known(e.RankingPosition > 0, e.RankingPosition), QString::number(e.TournamentPoints),
+                QString::number(e.Prize), Known(e.Closed, e.Level), Known(e.Closed, e.Money),
+                e.MatchesKnown ? Text(OutcomeText(e)) : QStringLiteral("-"), Known(matches, e.MatchesWon),
+                Known(matches, e.MatchesLost), Known(matches, e.KnockOutsGiven), Known(matches, e.KnockOutsTaken)});
     }
     table->resizeColumnsToContents();
     layout->addWidget(table);
@@ -272,8 +272,8 @@ void CareerRecordWindow::FillTables(const TCareerHistory& history)
     AddRow(totals_, {QStringLiteral("Knock-outs taken"), QString::number(tables.KnockOutsTaken)});
     if (const auto& best = tables.BestRanking)
         AddRow(totals_, {QStringLiteral("Best ranking"),
-                         Text(PlaceOrdinal(best->RankingPosition) + ", after " + TournamentName(*best) +
-                              ", season " + std::to_string(best->Year))});
+                         Text(PlaceOrdinal(best->RankingPosition) + ", after " + TournamentName(*best) + ", season " +
+                              std::to_string(best->Year))});
 
     prizes_->setRowCount(0);
     for (const TSeasonPrize& season : tables.PrizeBySeason)
@@ -292,8 +292,8 @@ void CareerRecordWindow::FillSeasonPages(const TCareerHistory& history, bool ope
     }
     const std::vector<TSeasonSummary> seasons = SeasonSummaries(history);
     for (const TSeasonSummary& season : seasons)
-        pages_->addTab(SeasonPage(season, history),
-                       QStringLiteral("Season %1").arg(season.Year) + (season.Complete ? QString() : QStringLiteral(" (so far)")));
+        pages_->addTab(SeasonPage(season, history), QStringLiteral("Season %1").arg(season.Year) +
+                                                        (season.Complete ? QString() : QStringLiteral(" (so far)")));
     if (openNewestSeason && !seasons.empty())
         pages_->setCurrentIndex(pages_->count() - 1);
     else

@@ -28,7 +28,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -294,6 +293,9 @@ void MainWindow::ShowRecord()
         recordText_->verticalScrollBar()->setValue(recordText_->verticalScrollBar()->maximum());
     }
     const QString status = QString::fromStdString(form_.StatusLine());
+    // A season's summary stays until the status line has something new.
+    if (status != statusText_->text())
+        statusBar()->clearMessage();
     statusText_->setText(status);
     statusText_->setToolTip(status);
 }
@@ -346,8 +348,11 @@ void MainWindow::FollowCareerRecord()
     closingsSeen_ = form_.TournamentsClosed();
     // Only a season that ends now is announced, not one a load ends at.
     const std::optional<std::string> summary = closed ? EndedSeasonSummary(form_.CareerHistory()) : std::nullopt;
-    if (summary)
+    if (summary) {
+        // Over the status line as it stands now, until it has something new.
+        statusText_->setText(QString::fromStdString(form_.StatusLine()));
         statusBar()->showMessage(ToQString(*summary));
+    }
     if (careerRecord_)
         careerRecord_->ShowHistory(form_.CareerHistory(), summary.has_value());
 }
