@@ -181,7 +181,7 @@ void MainWindow::BuildMenu()
                     [this] { form_.Saveas1Click(); });
     game->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { form_.Save1Click(); });
     game->addSeparator();
-    game->addAction(QStringLiteral("Career &record"), QKeySequence(Qt::Key_F2), this, [this] { ShowCareerRecord(); });
+    game->addAction(QStringLiteral("Care&er record"), QKeySequence(Qt::Key_F2), this, [this] { ShowCareerRecord(); });
     game->addSeparator();
     // Through the game's own closing question, as the window's close box.
     game->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
