@@ -230,11 +230,22 @@ protected:
         server_.reset();
     }
 
-    // The title screen's stage once it shows as asked.
+    // The title screen's stage once it shows as asked, in the same place in
+    // two grabs in a row: a window that the window manager is still moving
+    // (after full screen, say) would take a click where it no longer is.
     StageOnScreen StageWhen(const std::function<bool(const StageOnScreen&)>& wanted, const char* what)
     {
-        std::optional<StageOnScreen> stage;
-        const bool found = WaitFor([&] { return (stage = FindTitleStage(GrabScreen())) && wanted(*stage); }, 10s);
+        std::optional<StageOnScreen> stage, before;
+        const auto samePlace = [](const StageOnScreen& a, const StageOnScreen& b) {
+            return a.Left == b.Left && a.Top == b.Top && a.Scale == b.Scale;
+        };
+        const bool found = WaitFor(
+            [&] {
+                before = stage;
+                stage = FindTitleStage(GrabScreen());
+                return stage && wanted(*stage) && before && samePlace(*stage, *before);
+            },
+            20s);
         if (!found) {
             ADD_FAILURE() << what << ": "
                           << (stage ? "the stage is at " + std::to_string(stage->Left) + "," +
@@ -250,7 +261,7 @@ protected:
     void ExpectNewGameButtonAt(const StageOnScreen& stage, const char* what)
     {
         ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(300, 520) + " click 1")) << what;
-        ASSERT_TRUE(WaitFor([] { return WindowNamed("^New Game$"); }, 10s)) << what << ": no new-game dialog";
+        ASSERT_TRUE(WaitFor([] { return WindowNamed("^New Game$"); }, 20s)) << what << ": no new-game dialog";
         ASSERT_TRUE(Shell("xdotool key Escape")) << what;
         ASSERT_TRUE(WaitFor([] { return !WindowNamed("^New Game$"); }, 10s)) << what;
         std::this_thread::sleep_for(300ms);
