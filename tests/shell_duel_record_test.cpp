@@ -50,9 +50,10 @@ TEST_F(DuelRecordTest, AnExchangeIsToldAtTheRepaintThatShowsItAndARetreatAtOnce)
 
     Click(kFloodCell[0], kFloodCell[1]);
     ASSERT_EQ(form.PlayerMatch().Exchanges.size(), 1u);
-    // The stage still shows the state before the exchange: nothing told.
+    // The stage shows the defence spells at once, but not yet what the
+    // exchange did: nothing told, and the line asks for a defence.
     EXPECT_TRUE(form.DuelRecord().Matches().empty());
-    EXPECT_EQ(form.StatusLine(), "Your match against Tobias Hazelrigg: choose an attack spell.");
+    EXPECT_EQ(form.StatusLine(), "Your match against Tobias Hazelrigg: choose a defence spell.");
     for (int frame = 0; frame < kRepaintTimer; ++frame)
         form.TimerFired(frame);
     EXPECT_TRUE(form.DuelRecord().Matches().empty()) << "told before the repaint";

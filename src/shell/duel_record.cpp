@@ -98,8 +98,11 @@ std::string StatusLine(const TGameState& g, const TDuelRecord& record, const TMa
     // A match just set up, or whose first exchange the stage does not show
     // yet, has nothing to tell.
     const bool started = g.MatchDecided || g.FirstAttacks > 0 || g.SecondAttacks > 0;
+    // The player is the first mage; the spell list shows the phase at once,
+    // so the line names the same phase, before the exchange is told.
     if (!started || record.Matches().empty() || record.MatchTold() != log.Match)
-        return "Your match against " + g.Roster[g.SecondMage].Name + ": choose an attack spell.";
+        return "Your match against " + g.Roster[g.SecondMage].Name +
+               (g.FirstAttacksNext ? ": choose an attack spell." : ": choose a defence spell.");
     // A decided match: its result, points and experience at once.
     const std::string& decision = record.Matches().back().Decision;
     return decision.empty() ? record.LastLine() : decision;
