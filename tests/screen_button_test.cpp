@@ -102,6 +102,52 @@ TEST(ScreenButtons, FacesAndLabelsAreDrawnInTheFontOfTheirKindAndOnlyWhenShown)
     EXPECT_EQ(canvas.Texts[3].Height, 24);
 }
 
+// A font whose width follows its height, as a real one does: half the
+// height a byte.
+class ScalingFontCanvas : public RecordingCanvas {
+public:
+    int TextWidth(std::string_view text) override { return static_cast<int>(text.size()) * FontHeight / 2; }
+};
+
+TEST(ScreenButtons, ALabelWithoutRoomInItsFaceIsCentredAndStepsDownToTheSizeThatKeepsIt)
+{
+    // Large faces {0, 0, 120, 60}: grey from 3 to 117, so a line keeps its
+    // room from 6 to 114 (at most 108 wide).
+    struct Case {
+        const char* Why;
+        TLabelLine Label, SecondLine;
+        std::vector<RecordingCanvas::Text> Drawn;  // value, place and height
+    };
+    const Case cases[] = {
+        {"keeps its room: drawn as laid out", {6, 17, "abcdefghi"}, {}, {{6, 17, "abcdefghi", 24, {}, {}}}},
+        {"narrow enough but a pixel from the edge: centred, full size", {4, 17, "abcdefgh"}, {},
+         {{12, 17, "abcdefgh", 24, {}, {}}}},
+        {"too wide: both lines at the size the wider one fits, centred, lowered by half the height lost",
+         {4, 7, "abcdefghij"}, {40, 27, "abcd"},
+         {{7, 8, "abcdefghij", 21, {}, {}}, {39, 28, "abcd", 21, {}, {}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        const TScreenButton buttons[] = {
+            {.FaceRect = {0, 0, 120, 60}, .Label = c.Label, .SecondLine = c.SecondLine},
+            {.FaceRect = {200, 0, 320, 60}, .Label = {210, 17, "next"}},
+        };
+        const TGameState g;
+        ScalingFontCanvas canvas;
+        PaintButtons(buttons, g, canvas, TLabelOrder::AfterAllFaces);
+        ASSERT_EQ(canvas.Texts.size(), c.Drawn.size() + 1);
+        for (std::size_t i = 0; i < c.Drawn.size(); ++i) {
+            EXPECT_EQ(canvas.Texts[i].Value, c.Drawn[i].Value);
+            EXPECT_EQ(canvas.Texts[i].X, c.Drawn[i].X) << c.Drawn[i].Value;
+            EXPECT_EQ(canvas.Texts[i].Y, c.Drawn[i].Y) << c.Drawn[i].Value;
+            EXPECT_EQ(canvas.Texts[i].Height, c.Drawn[i].Height) << c.Drawn[i].Value;
+        }
+        // The next label is back in its own size.
+        EXPECT_EQ(canvas.Texts.back().Height, 24);
+        EXPECT_EQ(canvas.Texts.back().X, 210);
+    }
+}
+
 TEST(ScreenButtons, AClickPressesTheFirstButtonThereWithTheClickSound)
 {
     struct Case {

@@ -94,6 +94,8 @@ TEST(MageInfoScreen, ShowNextOpponentJumpsToTheOpponentsRankingPosition)
 {
     TGameState g = StateWithPlayerInRound();
     RecordingCanvas canvas;
+    // About the small font's real width: the label keeps the place it is laid out at.
+    canvas.PixelsPerByte = 6;
     PaintMageInfoScreen(g, canvas);
     ASSERT_NE(canvas.FindText("Show next opponent"), nullptr);
     EXPECT_EQ(TextValue(canvas, 655, 442), "Show next opponent");

@@ -34,6 +34,8 @@ TEST(ShopScreen, PaintShowsTheOfferThePotionsTheButtonsAndTheMoneyLine)
     TGameState g = ShopState();
     g.Player().Money = 1234;
     RecordingCanvas canvas;
+    // About the small font's real width: the buttons' labels keep the place they are laid out at.
+    canvas.PixelsPerByte = 6;
     PaintShopScreen(g, canvas);
 
     ASSERT_FALSE(canvas.Pictures.empty());

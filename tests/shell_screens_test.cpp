@@ -87,8 +87,9 @@ TEST_F(ScreensTest, TitleDrawsItsPictureAndLabelsOnGrey)
     ASSERT_EQ(canvas.Placed_.size(), 2u);
     EXPECT_EQ(canvas.Placed_[0].Text, "New Game");
     EXPECT_EQ(canvas.Placed_[0].X, 248);
+    // Laid out a pixel from its face's edge, "Open Game" is centred in the face.
     EXPECT_EQ(canvas.Placed_[1].Text, "Open Game");
-    EXPECT_EQ(canvas.Placed_[1].X, 434);
+    EXPECT_EQ(canvas.Placed_[1].X, 433 + (114 - 9 * 8) / 2);
     for (const auto& t : canvas.Placed_) {
         EXPECT_EQ(t.Y, 507);
         EXPECT_EQ(t.Ground, (Rgb{192, 192, 192}));

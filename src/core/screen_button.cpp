@@ -19,16 +19,55 @@ void DrawFace(Canvas& canvas, const TScreenButton& button)
     FillBox(canvas, button.FaceRect.Inset(LookOf(button.Face).Inset), kButtonGrey);
 }
 
-void DrawLine(Canvas& canvas, const TLabelLine& line)
+// The least grey a label's text cell leaves on each side of the face. The
+// labels were laid out for one font, and a few of them ("Open Game", the
+// town's "Tournament", "Show next opponent") came within a pixel or two of
+// the black edge in it: crowded, and over the edge in a wider font.
+constexpr int kLabelRoom = 3;
+// Below this a label would no longer be read at a glance.
+constexpr int kSmallestLabelHeight = 10;
+
+bool KeepsRoom(Canvas& canvas, const TRect& face, const TLabelLine& line, int x)
 {
-    if (line.Text)
-        canvas.TextOut(line.X, line.Y, line.Text);
+    return !line.Text ||
+           (x >= face.Left + kLabelRoom && x + canvas.TextWidth(line.Text) <= face.Right - kLabelRoom);
+}
+
+int CentredX(Canvas& canvas, const TRect& face, const TLabelLine& line)
+{
+    return face.Left + (face.Width() - canvas.TextWidth(line.Text)) / 2;
 }
 
 void DrawLabel(Canvas& canvas, const TScreenButton& button)
 {
-    DrawLine(canvas, button.Label);
-    DrawLine(canvas, button.SecondLine);
+    const TFaceLook look = LookOf(button.Face);
+    const TRect face = button.FaceRect.Inset(look.Inset);
+    const TLabelLine lines[] = {button.Label, button.SecondLine};
+    const bool asLaidOut = KeepsRoom(canvas, face, lines[0], lines[0].X) && KeepsRoom(canvas, face, lines[1], lines[1].X);
+    if (asLaidOut) {
+        for (const TLabelLine& line : lines)
+            if (line.Text)
+                canvas.TextOut(line.X, line.Y, line.Text);
+        return;
+    }
+    // Otherwise every line of the label is centred in the face, at the
+    // largest size at which each keeps its room, moved down by half the
+    // height it lost so that its middle stays where the full-size line's was.
+    const int fullHeight = kFontHeights[look.FontKind - 1];
+    int height = fullHeight;
+    const auto fits = [&] {
+        for (const TLabelLine& line : lines)
+            if (line.Text && !KeepsRoom(canvas, face, line, CentredX(canvas, face, line)))
+                return false;
+        return true;
+    };
+    while (height > kSmallestLabelHeight && !fits())
+        canvas.SetFontHeight(--height);
+    for (const TLabelLine& line : lines)
+        if (line.Text)
+            canvas.TextOut(CentredX(canvas, face, line), line.Y + (fullHeight - height) / 2, line.Text);
+    if (height != fullHeight)
+        canvas.SetFontHeight(fullHeight);
 }
 
 }  // namespace

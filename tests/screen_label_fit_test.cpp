@@ -1,0 +1,101 @@
+// Every button's label stays inside its face in the game's own font, at the
+// zooms and scale factors the window meets: its ink keeps grey between
+// itself and the black edge, and its opaque text cell leaves the edge whole.
+// The table alone cannot show this: it depends on the font's real widths.
+
+#include "core/screen_button.h"
+#include "duel/duel_screen.h"
+#include "platform/image_canvas.h"
+#include "season/calendar_screen.h"
+#include "season/mage_info_screen.h"
+#include "season/shop_screen.h"
+#include "season/tournament_screen.h"
+#include "shell/title_screen.h"
+#include "shell/town_screen.h"
+#include "support/gui_application.h"
+#include "world/ranking_screen.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct Screen {
+    const char* Name;
+    std::span<const TScreenButton> (*Buttons)();
+};
+
+constexpr Screen kScreens[] = {
+    {"title", TitleScreenButtons},       {"town", TownScreenButtons},
+    {"calendar", CalendarScreenButtons}, {"ranking", RankingScreenButtons},
+    {"shop", ShopScreenButtons},         {"tournament", TournamentScreenButtons},
+    {"mage info", MageInfoScreenButtons}, {"duel", DuelScreenButtons},
+};
+
+int FaceInset(TButtonFace face) { return face == TButtonFace::Large ? 3 : 2; }
+
+// The grey columns left between the label's ink and the face's edge, on the
+// left and on the right, in device pixels; -1 where the edge is not whole.
+struct Margins {
+    int Left, Right;
+};
+
+Margins LabelMargins(const QImage& image, const TRect& face, int inset, double scale)
+{
+    // Between whole factors a stage pixel's edge falls inside a device
+    // pixel: only the device pixels wholly inside the edge or the face count.
+    const auto inside = [scale](int stage) { return static_cast<int>(std::ceil(stage * scale)); };
+    const auto outside = [scale](int stage) { return static_cast<int>(std::floor(stage * scale)); };
+    const int top = inside(face.Top), bottom = outside(face.Bottom);
+    const int innerLeft = inside(face.Left + inset), innerRight = outside(face.Right - inset);
+    const int innerTop = inside(face.Top + inset), innerBottom = outside(face.Bottom - inset);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = inside(face.Left); x < outside(face.Left + inset); ++x)
+            if (image.pixel(x, y) != black)
+                return {-1, -1};
+        for (int x = inside(face.Right - inset); x < outside(face.Right); ++x)
+            if (image.pixel(x, y) != black)
+                return {-1, -1};
+    }
+    const QRgb grey = image.pixel(innerLeft, innerTop);
+    int firstInk = innerRight, lastInk = innerLeft - 1;
+    for (int y = innerTop; y < innerBottom; ++y)
+        for (int x = innerLeft; x < innerRight; ++x)
+            if (image.pixel(x, y) != grey) {
+                firstInk = std::min(firstInk, x);
+                lastInk = std::max(lastInk, x);
+            }
+    return {firstInk - innerLeft, innerRight - 1 - lastInk};
+}
+
+TEST(ScreenLabelFit, EveryLabelKeepsGreyBetweenItsInkAndTheFaceEdgeAtEveryZoom)
+{
+    EnsureGuiApplication();
+    const TGameState g;
+    for (const double scale : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        for (const Screen& screen : kScreens) {
+            for (TScreenButton button : screen.Buttons()) {
+                if (!button.Label.Text)
+                    continue;
+                button.Shown = nullptr;
+                QImage image(static_cast<int>(std::lround(800 * scale)), static_cast<int>(std::lround(600 * scale)),
+                             QImage::Format_RGB32);
+                image.fill(Qt::white);
+                ImageCanvas canvas(image);
+                canvas.SetScale(scale, PictureFilter::Sharp);
+                PaintButtons(std::span(&button, 1), g, canvas);
+                const Margins m = LabelMargins(image, button.FaceRect, FaceInset(button.Face), scale);
+                // Three stage pixels of grey, as the screen's device pixels allow.
+                const int room = static_cast<int>(std::floor(3 * scale));
+                EXPECT_GE(m.Left, room) << screen.Name << " " << button.Label.Text << " x" << scale;
+                EXPECT_GE(m.Right, room) << screen.Name << " " << button.Label.Text << " x" << scale;
+            }
+        }
+    }
+}
+
+}  // namespace
