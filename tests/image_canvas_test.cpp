@@ -1,5 +1,6 @@
 // The canvas on QImage: each of the kit's font heights fills a text cell of
-// that height, and opaque text paints exactly its cell.
+// that height, opaque text paints exactly its cell, and text drawn from its
+// glyphs prepared once is the text QPainter draws.
 
 #include "platform/image_canvas.h"
 #include "support/gui_application.h"
@@ -8,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,87 @@ TEST(ImageCanvas, TextFillsACellOfTheKitsHeight)
         EXPECT_EQ(image.pixel(10 + width - 1, 10 + f.Cell - 1), qRgb(0, 128, 0)) << f.Cell;
         EXPECT_EQ(image.pixel(10 + width, 10), qRgb(255, 255, 255)) << f.Cell;
         EXPECT_EQ(image.pixel(10, 10 + f.Cell), qRgb(255, 255, 255)) << f.Cell;
+    }
+}
+
+// The canvas draws each text once on its own and copies it after that; at
+// the stage's own scale the pixels are exactly those of drawing the text
+// straight on the stage, the first time and every time after, also for
+// glyphs that reach past their cell and for texts without ink.
+TEST(ImageCanvas, PreparedTextIsTheTextQPainterDraws)
+{
+    EnsureGuiApplication();
+    const char* texts[] = {"Tournament", "jWfy, Quinn's gift!", "\u00c4rger \u00fcber \u00d6l", " ", "", "1234 $ available"};
+    const struct {
+        Rgb Brush, Ink;
+    } colours[] = {{{192, 192, 192}, {0, 0, 0}}, {{227, 207, 119}, {255, 0, 0}}};
+    for (const int cell : {14, 16, 24})
+        for (const char* text : texts)
+            for (const auto& c : colours) {
+                QImage direct(300, 80, QImage::Format_RGB32);
+                direct.fill(qRgb(10, 20, 30));
+                QImage drawn = direct;
+                {
+                    const QFont font = ImageCanvas::GameFont(cell);
+                    const QFontMetrics metrics(font);
+                    QPainter painter(&direct);
+                    for (const QPoint at : {QPoint(3, 5), QPoint(150, 41)}) {
+                        painter.fillRect(QRect(at.x(), at.y(), metrics.horizontalAdvance(QString::fromUtf8(text)), cell),
+                                         QColor(c.Brush.R, c.Brush.G, c.Brush.B));
+                        painter.setFont(font);
+                        painter.setPen(QColor(c.Ink.R, c.Ink.G, c.Ink.B));
+                        painter.drawText(at.x(), at.y() + metrics.ascent(), QString::fromUtf8(text));
+                    }
+                }
+                ImageCanvas canvas(drawn);
+                canvas.SetFontHeight(cell);
+                canvas.SetBrushColor(c.Brush);
+                canvas.SetFontColor(c.Ink);
+                canvas.TextOut(3, 5, text);
+                canvas.TextOut(150, 41, text);  // from the prepared glyphs
+                EXPECT_EQ(drawn, direct) << cell << " " << text;
+            }
+}
+
+// What the canvas reports as changed holds every pixel it drew.
+TEST(ImageCanvas, ReportsTheDevicePixelsItTouched)
+{
+    EnsureGuiApplication();
+    for (const double scale : {1.0, 2.0}) {
+        QImage image(static_cast<int>(800 * scale), static_cast<int>(600 * scale), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QRegion reported;
+        ImageCanvas canvas(image, [&](const QRegion& changed) { reported += changed; });
+        canvas.SetScale(scale, PictureFilter::Sharp);
+        const QImage before = image;
+        canvas.SetFontHeight(24);
+        canvas.SetBrushColor({0, 128, 0});
+        canvas.TextOut(100, 100, "jWfy Tournament");
+        canvas.FillRect(300, 300, 340, 320);
+        canvas.DrawBitmap(150, 500, 200);
+        canvas.CopyBitmapRect(1, 10, 10, 60, 40, 20, 400, 70, 430);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != before.pixel(x, y)) {
+                    ASSERT_TRUE(reported.contains(QPoint(x, y))) << scale << " at " << x << "," << y;
+                }
+        // A batch reports once, at its end, only inside its clip.
+        int reports = 0;
+        QRegion batch;
+        ImageCanvas clipped(image, [&](const QRegion& changed) {
+            ++reports;
+            batch = changed;
+        });
+        clipped.SetScale(scale, PictureFilter::Sharp);
+        const QImage unclipped = image;
+        clipped.BeginBatch(QRegion(0, 0, 50, 50));
+        clipped.FillRect(0, 0, 800, 600);
+        clipped.FillRect(10, 10, 20, 20);
+        EXPECT_EQ(reports, 0);
+        clipped.EndBatch();
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(batch, QRegion(0, 0, 50, 50));
+        EXPECT_EQ(image.pixel(60, 60), unclipped.pixel(60, 60));
     }
 }
 

@@ -139,10 +139,11 @@ TEST(ScalePicture, SharpPixelsAreWholeBlocksOrEvenlySized)
     EXPECT_EQ(ScalePicture(picture, picture.size(), PictureFilter::Smooth), picture);
 }
 
-// A canvas drawing on its own image at a scale.
+// A canvas drawing on its own image at a scale, and what it reported changed.
 struct ScaledStage {
     QImage Image;
-    ImageCanvas Canvas{Image};
+    QRegion Changed;
+    ImageCanvas Canvas{Image, [this](const QRegion& changed) { Changed += changed; }};
     explicit ScaledStage(double scale)
         : Image((EnsureGuiApplication(), StageToDevice(kStageWidth, scale)), StageToDevice(kStageHeight, scale),
                 QImage::Format_RGB32)
@@ -154,8 +155,9 @@ struct ScaledStage {
 
 // A screen's worth of drawing: fills, texts of the three heights, a
 // picture and a part of one.
-void DrawSomeScreen(Canvas& canvas)
+void DrawSomeScreen(Canvas& canvas, const char* title = "Tournament")
 {
+    canvas.SetFontColor({0, 0, 0});
     canvas.SetBrushColor({227, 207, 119});
     canvas.FillRect(0, 0, 800, 600);
     canvas.SetBrushColor({0, 0, 0});
@@ -163,7 +165,7 @@ void DrawSomeScreen(Canvas& canvas)
     canvas.SetBrushColor({192, 192, 192});
     canvas.FillRect(243, 493, 357, 547);
     canvas.SetFontHeight(24);
-    canvas.TextOut(255, 507, "Tournament");
+    canvas.TextOut(255, 507, title);
     canvas.SetBrushColor({227, 207, 119});
     canvas.SetFontHeight(14);
     canvas.SetFontColor({255, 0, 0});
@@ -297,6 +299,106 @@ TEST(StageRecording, TheGamesScreensDrawnAgainAtANewScale)
             stage.Canvas.SetScale(scale, PictureFilter::Sharp);
             ASSERT_TRUE(recording.Replay());
             EXPECT_EQ(stage.Image, direct.Image) << "screen " << screen << " at " << scale;
+        }
+    }
+}
+
+// The pictures and texts are prepared once per scale: a screen drawn with
+// nothing prepared, drawn again with everything ready, and drawn after the
+// stage was shown at another scale and back, is the same to the pixel.
+TEST(StageCanvas, PreparedPicturesAndTextsChangeNoPixel)
+{
+    CareerHost host;
+    GamePtr g = NewCareer(host, 7);
+    const TScreenId screens[] = {scTitle, scTown, scShop, scCalendar, scRanking, scMageInfo, scTournament};
+    for (const double scale : {1.0, 2.0}) {
+        ScaledStage warm(scale);
+        for (int round = 0; round < 2; ++round)
+            for (const TScreenId screen : screens) {
+                g->CurrentScreen = screen;
+                ScaledStage cold(scale);
+                MainForm::PaintState(*g, cold.Canvas);
+                MainForm::PaintState(*g, warm.Canvas);
+                ASSERT_EQ(warm.Image, cold.Image) << "screen " << screen << " at " << scale << ", round " << round;
+                if (screen == scShop) {
+                    // Another zoom and back.
+                    warm.Image = QImage(StageToDevice(kStageWidth, 1.5), StageToDevice(kStageHeight, 1.5),
+                                        QImage::Format_RGB32);
+                    warm.Canvas.SetScale(1.5, PictureFilter::Sharp);
+                    MainForm::PaintState(*g, warm.Canvas);
+                    warm.Image = QImage(cold.Image.size(), QImage::Format_RGB32);
+                    warm.Canvas.SetScale(scale, PictureFilter::Sharp);
+                }
+            }
+    }
+}
+
+// A paint of the whole screen draws only where it differs from what the
+// stage shows, and the stage then looks exactly as if painted afresh.
+TEST(StageRecording, APaintDrawsOnlyWhereTheScreenDiffers)
+{
+    for (const double scale : {1.0, 1.5}) {
+        ScaledStage stage(scale);
+        StageRecording recording(stage.Canvas);
+        const auto paint = [&](const char* title) {
+            stage.Changed = QRegion();
+            recording.BeginPaint();
+            DrawSomeScreen(recording, title);
+            recording.EndPaint();
+        };
+        const auto expectAsDrawnAfresh = [&](const char* title, const char* what) {
+            ScaledStage direct(scale);
+            DrawSomeScreen(direct.Canvas, title);
+            ASSERT_EQ(stage.Image.size(), direct.Image.size());
+            int differing = 0;
+            for (int y = 0; y < direct.Image.height(); ++y)
+                for (int x = 0; x < direct.Image.width(); ++x)
+                    if (stage.Image.pixel(x, y) != direct.Image.pixel(x, y) && differing++ == 0)
+                        ADD_FAILURE() << what << " at " << scale << ": first at " << x << "," << y;
+            EXPECT_EQ(differing, 0) << what << " at " << scale;
+        };
+        paint("Tournament");
+        expectAsDrawnAfresh("Tournament", "first paint");
+        EXPECT_EQ(stage.Changed.boundingRect(), stage.Image.rect()) << scale;
+
+        paint("Tournament");
+        EXPECT_TRUE(stage.Changed.isEmpty()) << "the same screen again, at " << scale;
+        expectAsDrawnAfresh("Tournament", "the same screen again");
+
+        // One text differs: only around it.
+        paint("Tourney");
+        expectAsDrawnAfresh("Tourney", "one text changed");
+        const QRect around = stage.Canvas.ToDevice(255 - 24, 507 - 24, 255 + 120 + 24, 507 + 24 + 24);
+        EXPECT_FALSE(stage.Changed.isEmpty());
+        EXPECT_TRUE(QRegion(around).contains(stage.Changed.boundingRect())) << scale;
+
+        // An effect frame drawn between two paints goes with the next paint.
+        recording.CopyBitmapRect(150, 0, 0, 40, 40, 600, 200, 640, 240);
+        paint("Tourney");
+        expectAsDrawnAfresh("Tourney", "after an effect frame");
+        EXPECT_TRUE(stage.Changed.contains(stage.Canvas.ToDevice(600, 200, 640, 240))) << scale;
+        EXPECT_NE(stage.Changed.boundingRect(), stage.Image.rect()) << scale;
+    }
+}
+
+// The game's screens painted one after another, some twice, look each as if
+// painted alone on a fresh stage.
+TEST(StageRecording, ScreensPaintedInTurnLookAsIfPaintedAlone)
+{
+    CareerHost host;
+    GamePtr g = NewCareer(host, 7);
+    for (const double scale : {1.0, 1.5}) {
+        ScaledStage stage(scale);
+        StageRecording recording(stage.Canvas);
+        for (const TScreenId screen : {scTitle, scTown, scTown, scShop, scCalendar, scRanking, scRanking, scMageInfo,
+                                       scTown, scTournament, scTitle}) {
+            g->CurrentScreen = screen;
+            recording.BeginPaint();
+            MainForm::PaintState(*g, recording);
+            recording.EndPaint();
+            ScaledStage direct(scale);
+            MainForm::PaintState(*g, direct.Canvas);
+            ASSERT_EQ(stage.Image, direct.Image) << "screen " << screen << " at " << scale;
         }
     }
 }

@@ -2,9 +2,9 @@
 
 #include "platform/stage_geometry.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <QString>
+
+#include <cmath>
 
 namespace {
 
@@ -17,12 +17,42 @@ constexpr const char* kFontFamily = "Liberation Sans";
 // The height the window's font has before a screen chooses one.
 constexpr int kInitialCellHeight = 16;
 
+// The drawn texts kept, in kilobytes: a few screens' worth even at a 4K
+// full screen, where a line of text is some 100 kB.
+constexpr int kTextCacheKilobytes = 16 * 1024;
+
+// The smallest rectangle that holds every pixel of image that is not
+// wholly transparent; empty when there is none.
+QRect InkBounds(const QImage& image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && qAlpha(line[first]) == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (qAlpha(line[last]) == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 }  // namespace
 
-ImageCanvas::ImageCanvas(QImage& image, std::function<void()> changed)
-    : image_(image), changed_(std::move(changed)), font_(GameFont(kInitialCellHeight)), cellHeight_(kInitialCellHeight)
+ImageCanvas::ImageCanvas(QImage& image, std::function<void(const QRegion&)> changed)
+    : image_(image), changed_(std::move(changed)), cellHeight_(kInitialCellHeight), inks_(kTextCacheKilobytes)
 {
+    face_ = &FaceFor(kInitialCellHeight);
 }
+
+ImageCanvas::~ImageCanvas() = default;
 
 QFont ImageCanvas::GameFont(int cellHeight)
 {
@@ -44,6 +74,16 @@ QFont ImageCanvas::GameFont(int cellHeight)
     return font;
 }
 
+const ImageCanvas::Face& ImageCanvas::FaceFor(int cellHeight)
+{
+    auto found = faces_.find(cellHeight);
+    if (found == faces_.end()) {
+        const QFont font = GameFont(cellHeight);
+        found = faces_.insert(cellHeight, std::make_shared<const Face>(Face{font, QFontMetrics(font)}));
+    }
+    return **found;
+}
+
 const QImage& ImageCanvas::Picture(int id)
 {
     auto found = pictures_.find(id);
@@ -61,6 +101,11 @@ const QImage& ImageCanvas::Picture(int id)
 
 void ImageCanvas::SetScale(double scale, PictureFilter filter)
 {
+    if (scale != scale_) {
+        // The pictures and texts of the old scale are not shown again soon.
+        scaled_.Clear();
+        inks_.clear();
+    }
     scaled_.SetFilter(filter);
     scale_ = scale;
 }
@@ -80,29 +125,52 @@ QRect ImageCanvas::ToDevice(int left, int top, int right, int bottom) const
     return QRect(x, y, StageToDevice(right, scale_) - x, StageToDevice(bottom, scale_) - y);
 }
 
-void ImageCanvas::DrawPicturePart(int id, const QImage& picture, QRect source, QRect target)
+void ImageCanvas::BeginBatch(const QRegion& clip)
 {
-    QPainter painter(&image_);
-    if (scale_ == 1.0) {
-        painter.drawImage(target, picture, source);
-    } else {
-        // The whole picture scaled once, and the part cut from it: a strip of
-        // frames is scaled as one picture, so its frames keep their seams.
-        const QSize size(StageToDevice(picture.width(), scale_), StageToDevice(picture.height(), scale_));
-        const QImage& scaled = scaled_.Get(id, picture, size);
-        const QRect from(StageToDevice(source.left(), scale_), StageToDevice(source.top(), scale_),
-                         StageToDevice(source.right() + 1, scale_) - StageToDevice(source.left(), scale_),
-                         StageToDevice(source.bottom() + 1, scale_) - StageToDevice(source.top(), scale_));
-        painter.drawImage(ToDevice(target.left(), target.top(), target.right() + 1, target.bottom() + 1), scaled, from);
-    }
-    painter.end();
-    Changed();
+    batch_.emplace(&image_);
+    batchClip_ = clip;
+    if (!clip.isEmpty())
+        batch_->setClipRegion(clip);
+    batchTouched_ = QRect();
 }
 
-void ImageCanvas::Changed()
+void ImageCanvas::EndBatch()
 {
+    batch_.reset();
+    const QRegion touched = batchClip_.isEmpty() ? QRegion(batchTouched_) : batchClip_.intersected(batchTouched_);
+    if (changed_ && !touched.isEmpty())
+        changed_(touched);
+}
+
+void ImageCanvas::Paint(const QRect& touched, const std::function<void(QPainter&)>& draw)
+{
+    if (batch_) {
+        draw(*batch_);
+        batchTouched_ |= touched;
+        return;
+    }
+    QPainter painter(&image_);
+    draw(painter);
+    painter.end();
     if (changed_)
-        changed_();
+        changed_(touched & image_.rect());
+}
+
+void ImageCanvas::DrawPicturePart(int id, const QImage& picture, QRect source, QRect target)
+{
+    if (scale_ == 1.0) {
+        Paint(target, [&](QPainter& painter) { painter.drawImage(target, picture, source); });
+        return;
+    }
+    // The whole picture scaled once, and the part cut from it: a strip of
+    // frames is scaled as one picture, so its frames keep their seams.
+    const QSize size(StageToDevice(picture.width(), scale_), StageToDevice(picture.height(), scale_));
+    const QImage& scaled = scaled_.Get(id, picture, size);
+    const QRect from(StageToDevice(source.left(), scale_), StageToDevice(source.top(), scale_),
+                     StageToDevice(source.right() + 1, scale_) - StageToDevice(source.left(), scale_),
+                     StageToDevice(source.bottom() + 1, scale_) - StageToDevice(source.top(), scale_));
+    const QRect to = ToDevice(target.left(), target.top(), target.right() + 1, target.bottom() + 1);
+    Paint(to, [&](QPainter& painter) { painter.drawImage(to, scaled, from); });
 }
 
 void ImageCanvas::SetBrushColor(Rgb colour) { brush_ = ToQColor(colour); }
@@ -111,42 +179,70 @@ void ImageCanvas::FillRect(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top)
         return;
-    QPainter painter(&image_);
-    painter.fillRect(ToDevice(left, top, right, bottom), brush_);
-    painter.end();
-    Changed();
+    const QRect area = ToDevice(left, top, right, bottom);
+    Paint(area, [&](QPainter& painter) { painter.fillRect(area, brush_); });
 }
 
 void ImageCanvas::SetFontHeight(int pixels)
 {
-    auto found = fonts_.find(pixels);
-    if (found == fonts_.end())
-        found = fonts_.insert(pixels, GameFont(pixels));
-    font_ = *found;
+    face_ = &FaceFor(pixels);
     cellHeight_ = pixels;
 }
 
 void ImageCanvas::SetFontColor(Rgb colour) { fontColour_ = ToQColor(colour); }
 
+const ImageCanvas::TextInk& ImageCanvas::InkFor(const QString& text)
+{
+    const TextKey key{text, cellHeight_, fontColour_.rgb()};
+    if (const TextInk* found = inks_.object(key))
+        return *found;
+    // The text is laid out in stage pixels and its glyphs drawn at the
+    // device's size: the same line breaks and widths at every scale, sharp.
+    // Drawn once on a transparent image with room around the cell for
+    // glyphs that reach past it, then cut to the pixels that show.
+    const QFontMetrics& metrics = face_->Metrics;
+    const int room = cellHeight_;
+    const QRect area = ToDevice(0, 0, metrics.horizontalAdvance(text) + 2 * room, cellHeight_ + 2 * room);
+    const QPoint corner(StageToDevice(room, scale_), StageToDevice(room, scale_));
+    QImage canvas(area.size() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.translate(corner);
+    if (scale_ != 1.0)
+        painter.scale(scale_, scale_);
+    painter.setFont(face_->Font);
+    painter.setPen(fontColour_);
+    painter.drawText(0, metrics.ascent(), text);
+    painter.end();
+    TextInk ink;
+    if (const QRect bounds = InkBounds(canvas); !bounds.isEmpty())
+        ink = TextInk{canvas.copy(bounds), bounds.topLeft() - corner};
+    const qsizetype cost = std::max<qsizetype>(1, ink.Ink.sizeInBytes() / 1024);
+    if (cost > inks_.maxCost()) {
+        // Larger than the whole cache: kept only until the next such text.
+        oversizedInk_ = std::move(ink);
+        return oversizedInk_;
+    }
+    auto* kept = new TextInk(std::move(ink));
+    inks_.insert(key, kept, cost);
+    return *kept;
+}
+
 void ImageCanvas::TextOut(int x, int y, std::string_view text)
 {
     const QString s = ToQString(text);
-    const QFontMetrics metrics(font_);
-    QPainter painter(&image_);
+    const QRect cell = ToDevice(x, y, x + face_->Metrics.horizontalAdvance(s), y + cellHeight_);
+    const TextInk& ink = InkFor(s);
+    const QPoint at = cell.topLeft() + ink.Offset;
     // Opaque: the text's cell is filled with the brush colour first.
-    painter.fillRect(ToDevice(x, y, x + metrics.horizontalAdvance(s), y + cellHeight_), brush_);
-    // The text is laid out in stage pixels and its glyphs drawn at the
-    // device's size: the same line breaks and widths at every scale, sharp.
-    if (scale_ != 1.0)
-        painter.setTransform(QTransform::fromScale(scale_, scale_));
-    painter.setFont(font_);
-    painter.setPen(fontColour_);
-    painter.drawText(x, y + metrics.ascent(), s);
-    painter.end();
-    Changed();
+    Paint(cell | QRect(at, ink.Ink.size()), [&](QPainter& painter) {
+        painter.fillRect(cell, brush_);
+        if (!ink.Ink.isNull())
+            painter.drawImage(at, ink.Ink);
+    });
 }
 
-int ImageCanvas::TextWidth(std::string_view text) { return QFontMetrics(font_).horizontalAdvance(ToQString(text)); }
+int ImageCanvas::TextWidth(std::string_view text) { return face_->Metrics.horizontalAdvance(ToQString(text)); }
 
 void ImageCanvas::DrawBitmap(int id, int left, int top)
 {

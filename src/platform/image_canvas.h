@@ -7,28 +7,47 @@
 #include "core/canvas.h"
 #include "platform/scaled_pictures.h"
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class ImageCanvas : public Canvas {
 public:
-    // Draws on image, which must outlive the canvas. changed is called after
-    // every drawing operation (the window then shows the image again).
-    explicit ImageCanvas(QImage& image, std::function<void()> changed = {});
+    // Draws on image, which must outlive the canvas. changed is told the
+    // device pixels each drawing operation touched (the window then shows
+    // that part of the image again), or those of a whole batch at its end.
+    explicit ImageCanvas(QImage& image, std::function<void(const QRegion&)> changed = {});
+    ~ImageCanvas() override;
 
     // Device pixels per stage pixel, and how pictures are scaled to them.
     // The stage keeps its coordinates: the canvas scales what it draws. At
-    // scale 1 the image is exactly the 800 x 600 stage.
+    // scale 1 the image is exactly the 800 x 600 stage. A new scale or filter
+    // lets go of the pictures and texts prepared for the old one.
     void SetScale(double scale, PictureFilter filter);
     double Scale() const { return scale_; }
     // The picture's size on the stage; empty when it is missing. And whether
     // it covers its whole rectangle (no transparent pixels).
     QSize PictureSize(int id);
     bool PictureIsOpaque(int id);
+
+    // Many operations with one painter, drawn only inside clip (device
+    // pixels; the whole image when it is empty) and reported as one change
+    // when the batch ends. The image may not be replaced during a batch.
+    void BeginBatch(const QRegion& clip = QRegion());
+    void EndBatch();
+
+    // The stage rectangle (left, top)-(right, bottom) in device pixels.
+    QRect ToDevice(int left, int top, int right, int bottom) const;
 
     void SetBrushColor(Rgb colour) override;
     void FillRect(int left, int top, int right, int bottom) override;
@@ -48,23 +67,54 @@ public:
     static QFont GameFont(int cellHeight);
 
 private:
+    // A font of a cell height and its measures, made once.
+    struct Face {
+        QFont Font;
+        QFontMetrics Metrics;
+    };
+    // A text's glyphs drawn once at the canvas's scale on a transparent
+    // image; Offset is where the image lies from the text cell's corner.
+    struct TextInk {
+        QImage Ink;
+        QPoint Offset;
+    };
+    struct TextKey {
+        QString Text;
+        int CellHeight;
+        QRgb Colour;
+        bool operator==(const TextKey&) const = default;
+    };
+    friend size_t qHash(const TextKey& key, size_t seed)
+    {
+        return qHashMulti(seed, key.Text, key.CellHeight, key.Colour);
+    }
+
     // Picture id of the program's resources; a null image when it is missing.
     const QImage& Picture(int id);
-    void Changed();
-    // The stage rectangle (left, top)-(right, bottom) in device pixels.
-    QRect ToDevice(int left, int top, int right, int bottom) const;
+    const Face& FaceFor(int cellHeight);
+    const TextInk& InkFor(const QString& text);
+    // Draws with the batch's painter or one of its own, and reports the
+    // device rectangle touched.
+    void Paint(const QRect& touched, const std::function<void(QPainter&)>& draw);
     // Draws the part source of picture id into the stage rectangle target.
     void DrawPicturePart(int id, const QImage& picture, QRect source, QRect target);
 
     QImage& image_;
-    std::function<void()> changed_;
+    std::function<void(const QRegion&)> changed_;
     QColor brush_ = Qt::white;
     QColor fontColour_ = Qt::black;
-    QFont font_;
     int cellHeight_;
-    // Loaded once each: the fonts and pictures never change while the game runs.
-    QHash<int, QFont> fonts_;
+    // Made once each: the fonts and pictures never change while the game runs.
+    QHash<int, std::shared_ptr<const Face>> faces_;
+    const Face* face_ = nullptr;
     QHash<int, QImage> pictures_;
     double scale_ = 1.0;
     ScaledPictures scaled_;
+    // The texts of the last screens, ready to be copied; their cost is in
+    // kilobytes, so that the limit holds at every scale.
+    QCache<TextKey, TextInk> inks_;
+    TextInk oversizedInk_;
+    std::optional<QPainter> batch_;
+    QRegion batchClip_;
+    QRect batchTouched_;
 };

@@ -28,13 +28,22 @@ const QImage& ScaledPictures::Get(int id, const QImage& source, QSize size)
     const Key key{id, size.width(), size.height()};
     if (const QImage* found = cache_.object(key))
         return *found;
-    auto* scaled = new QImage(ScalePicture(source, size, filter_));
-    const qsizetype cost = std::max<qsizetype>(1, scaled->sizeInBytes() / 1024);
-    if (cache_.insert(key, scaled, cost))
-        return *cache_.object(key);
-    // Larger than the whole cache (it was deleted): kept until the next one.
-    oversized_ = ScalePicture(source, size, filter_);
-    return oversized_;
+    QImage scaled = ScalePicture(source, size, filter_);
+    const qsizetype cost = std::max<qsizetype>(1, scaled.sizeInBytes() / 1024);
+    if (cost > cache_.maxCost()) {
+        // Larger than the whole cache: kept until the next one.
+        oversized_ = std::move(scaled);
+        return oversized_;
+    }
+    auto* kept = new QImage(std::move(scaled));
+    cache_.insert(key, kept, cost);
+    return *kept;
+}
+
+void ScaledPictures::Clear()
+{
+    cache_.clear();
+    oversized_ = QImage();
 }
 
 void ScaledPictures::SetFilter(PictureFilter filter)

@@ -25,6 +25,8 @@ public:
     const QImage& Get(int id, const QImage& source, QSize size);
     // A new filter forgets every scaled picture.
     void SetFilter(PictureFilter filter);
+    // Forgets every scaled picture (the stage's scale changed).
+    void Clear();
     PictureFilter Filter() const { return filter_; }
 
 private:
@@ -36,8 +38,9 @@ private:
     friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.Id, key.Width, key.Height); }
 
     PictureFilter filter_ = PictureFilter::Sharp;
-    // Cost in kilobytes: enough for every picture of the game at a 4K full
-    // screen's scale, with the oldest let go past that.
-    QCache<Key, QImage> cache_{256 * 1024};
+    // Cost in kilobytes: every picture of any one screen with its animation
+    // frames at a 4K full screen's scale (the largest screen's pictures are
+    // some 25 MB there), with the oldest let go past that.
+    QCache<Key, QImage> cache_{64 * 1024};
     QImage oversized_;
 };

@@ -62,18 +62,43 @@ void GameView::SetStageCursor(const QCursor& cursor)
         setCursor(stageCursor_);
 }
 
-void GameView::paintEvent(QPaintEvent*)
+QRectF GameView::StageRect() const
+{
+    const double ratio = devicePixelRatioF();
+    return QRectF(placement_.Device.left() / ratio, placement_.Device.top() / ratio,
+                  placement_.Device.width() / ratio, placement_.Device.height() / ratio);
+}
+
+void GameView::ShowStagePart(const QRegion& changed)
+{
+    const double ratio = devicePixelRatioF();
+    QRegion area;
+    for (const QRect& r : changed) {
+        const QRect device = r.translated(placement_.Device.topLeft()) & placement_.Device;
+        area += QRectF(device.left() / ratio, device.top() / ratio, device.width() / ratio, device.height() / ratio)
+                    .toAlignedRect();
+    }
+    update(area);
+}
+
+void GameView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const double ratio = devicePixelRatioF();
     // The painter works in logical pixels and the stage image is in device
     // pixels: its rectangle in logical pixels maps it pixel for pixel.
-    const QRectF stage(placement_.Device.left() / ratio, placement_.Device.top() / ratio,
-                       placement_.Device.width() / ratio, placement_.Device.height() / ratio);
-    const QRegion margins = QRegion(rect()) - stage.toAlignedRect().adjusted(1, 1, -1, -1);
+    const QRectF stage = StageRect();
+    const QRegion exposed = event->region();
+    const QRegion margins = exposed - stage.toAlignedRect().adjusted(1, 1, -1, -1);
     for (const QRect& r : margins)
         painter.fillRect(r, kMarginColour);
-    painter.drawImage(stage, image_, QRectF(image_.rect()));
+    // Only the exposed part of the stage is copied: a small change (an
+    // effect frame, the money line) costs only its own pixels, also on a
+    // 4K screen. Each part is clipped from the whole image's drawing, so the
+    // pixels are those of a whole paint at every device pixel ratio.
+    for (const QRect& r : exposed & stage.toAlignedRect()) {
+        painter.setClipRect(r);
+        painter.drawImage(stage, image_, QRectF(image_.rect()));
+    }
 }
 
 bool GameView::event(QEvent* event)

@@ -23,6 +23,8 @@ public:
     void SetZoom(StageZoom zoom);
     // The game area's size in device pixels.
     QSize DeviceSize() const;
+    // Shows the part of the stage image again (device pixels of the image).
+    void ShowStagePart(const QRegion& changed);
     // The game's cursor over the stage (the standard arrow over the margins).
     void SetStageCursor(const QCursor& cursor);
 
@@ -47,6 +49,8 @@ protected:
 
 private:
     std::optional<QPoint> StagePointAt(QPointF position) const;
+    // The stage's place in logical pixels, as the painter draws it.
+    QRectF StageRect() const;
     // Shows the tip at the pointer's place on the screen, or none.
     void ShowTip(QPoint globalPosition, const std::optional<TStageTip>& tip);
 

@@ -114,9 +114,9 @@ MainWindow::MainWindow(std::uint32_t seed)
       form_(*g_, *this),
       stage_(kStageWidth, kStageHeight, QImage::Format_RGB32),
       canvas_(stage_,
-              [this] {
+              [this](const QRegion& changed) {
                   if (view_)
-                      view_->update();
+                      view_->ShowStagePart(changed);
               }),
       recording_(canvas_),
       audio_([this] { form_.SoundNotice(); })
@@ -364,8 +364,10 @@ void MainWindow::PaintPending()
     if (!repaintPending_)
         return;
     repaintPending_ = false;
+    // Drawn at the end, where the screen differs from what the stage shows.
+    recording_.BeginPaint();
     form_.FormPaint(recording_);
-    view_->update();
+    recording_.EndPaint();
     ShowRecord();
 }
 

@@ -3,6 +3,8 @@
 #include "platform/image_canvas.h"
 #include "platform/stage_geometry.h"
 
+#include <QRegion>
+
 #include <algorithm>
 
 namespace {
@@ -43,26 +45,29 @@ int StageRecording::TextWidth(std::string_view text) { return target_.TextWidth(
 
 void StageRecording::FillRect(int left, int top, int right, int bottom)
 {
-    target_.FillRect(left, top, right, bottom);
+    if (!painting_)
+        target_.FillRect(left, top, right, bottom);
     if (right > left && bottom > top)
-        Keep({Kind::Fill, 0, left, top, right, bottom, 0, 0, 0, 0, {}, brush_, fontColour_, fontHeight_, true});
+        Record({Kind::Fill, 0, left, top, right, bottom, 0, 0, 0, 0, {}, brush_, fontColour_, fontHeight_, true});
 }
 
 void StageRecording::TextOut(int x, int y, std::string_view text)
 {
-    target_.TextOut(x, y, text);
+    if (!painting_)
+        target_.TextOut(x, y, text);
     const int width = target_.TextWidth(text);
-    Keep({Kind::Text, 0, x, y, x + width, y + fontHeight_, 0, 0, 0, 0, std::string(text), brush_, fontColour_,
+    Record({Kind::Text, 0, x, y, x + width, y + fontHeight_, 0, 0, 0, 0, std::string(text), brush_, fontColour_,
           fontHeight_, true});
 }
 
 void StageRecording::DrawBitmap(int id, int left, int top)
 {
-    target_.DrawBitmap(id, left, top);
+    if (!painting_)
+        target_.DrawBitmap(id, left, top);
     const QSize size = target_.PictureSize(id);
     if (size.isEmpty())
         return;  // a missing picture draws nothing
-    Keep({Kind::Bitmap,
+    Record({Kind::Bitmap,
           id,
           left,
           top,
@@ -82,11 +87,12 @@ void StageRecording::DrawBitmap(int id, int left, int top)
 void StageRecording::CopyBitmapRect(int id, int srcLeft, int srcTop, int srcRight, int srcBottom, int left, int top,
                                     int right, int bottom)
 {
-    target_.CopyBitmapRect(id, srcLeft, srcTop, srcRight, srcBottom, left, top, right, bottom);
+    if (!painting_)
+        target_.CopyBitmapRect(id, srcLeft, srcTop, srcRight, srcBottom, left, top, right, bottom);
     if (target_.PictureSize(id).isEmpty() || srcRight <= srcLeft || srcBottom <= srcTop || right <= left ||
         bottom <= top)
         return;
-    Keep({Kind::BitmapPart,
+    Record({Kind::BitmapPart,
           id,
           left,
           top,
@@ -103,21 +109,42 @@ void StageRecording::CopyBitmapRect(int id, int srcLeft, int srcTop, int srcRigh
           target_.PictureIsOpaque(id)});
 }
 
+namespace {
+
+// Drops the steps that by paints over: what they drew no longer shows. A
+// text's glyphs may reach a little past its cell, so a text goes only when
+// a margin around its cell is covered too.
+template <class TStep>
+void DropCovered(std::vector<TStep>& steps, const TStep& by, bool isText(const TStep&))
+{
+    if (!by.Covers)
+        return;
+    const TArea area{by.Left, by.Top, by.Right, by.Bottom};
+    std::erase_if(steps, [&](const TStep& old) {
+        const int margin = isText(old) ? old.FontHeight / 2 : 0;
+        return area.Contains({old.Left - margin, old.Top - margin, old.Right + margin, old.Bottom + margin});
+    });
+}
+
+}  // namespace
+
+void StageRecording::Record(Step step)
+{
+    if (!painting_) {
+        Keep(std::move(step));
+        return;
+    }
+    DropCovered<Step>(*painting_, step, [](const Step& s) { return s.What == Kind::Text; });
+    painting_->push_back(std::move(step));
+}
+
 void StageRecording::Keep(Step step)
 {
     const TArea area{step.Left, step.Top, step.Right, step.Bottom};
     const bool wholeStage = step.Covers && area.Contains({0, 0, kStageWidth, kStageHeight});
     if (!complete_ && !wholeStage)
         return;
-    if (step.Covers) {
-        // What this step paints over no longer shows. A text's glyphs may
-        // reach a little past its cell, so a text goes only when a margin
-        // around its cell is covered too.
-        std::erase_if(steps_, [&](const Step& old) {
-            const int margin = old.What == Kind::Text ? old.FontHeight / 2 : 0;
-            return area.Contains({old.Left - margin, old.Top - margin, old.Right + margin, old.Bottom + margin});
-        });
-    }
+    DropCovered<Step>(steps_, step, [](const Step& s) { return s.What == Kind::Text; });
     if (steps_.size() >= kMostSteps) {
         steps_.clear();
         complete_ = false;
@@ -125,6 +152,88 @@ void StageRecording::Keep(Step step)
     }
     complete_ = true;
     steps_.push_back(std::move(step));
+}
+
+bool StageRecording::SameDrawing(const Step& a, const Step& b)
+{
+    if (a.What != b.What || a.Left != b.Left || a.Top != b.Top || a.Right != b.Right || a.Bottom != b.Bottom)
+        return false;
+    switch (a.What) {
+    case Kind::Fill: return a.Brush == b.Brush;
+    case Kind::Text:
+        return a.Text == b.Text && a.Brush == b.Brush && a.FontColour == b.FontColour && a.FontHeight == b.FontHeight;
+    case Kind::Bitmap: return a.Id == b.Id;
+    case Kind::BitmapPart:
+        return a.Id == b.Id && a.SrcLeft == b.SrcLeft && a.SrcTop == b.SrcTop && a.SrcRight == b.SrcRight &&
+               a.SrcBottom == b.SrcBottom;
+    }
+    return false;
+}
+
+QRect StageRecording::Reach(const Step& step)
+{
+    // A whole cell height around a text: more than any glyph of the game's
+    // font reaches past its cell.
+    const int margin = step.What == Kind::Text ? step.FontHeight : 0;
+    return QRect(QPoint(step.Left - margin, step.Top - margin), QPoint(step.Right + margin - 1, step.Bottom + margin - 1));
+}
+
+void StageRecording::BeginPaint() { painting_.emplace(); }
+
+void StageRecording::EndPaint()
+{
+    if (!painting_)
+        return;
+    std::vector<Step> paint = std::move(*painting_);
+    painting_.reset();
+    const auto device = [&](const Step& step) {
+        const QRect r = Reach(step);
+        return target_.ToDevice(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    };
+    // A paint that covers the whole stage changes no pixel where neither the
+    // steps that show now nor its own differ: outside the differing steps
+    // every pixel is drawn by the same steps in the same order. Both lists
+    // keep only what shows, so the same screen painted again is the same list.
+    const bool wholeStage = !paint.empty() && paint.front().Covers &&
+                            TArea{paint.front().Left, paint.front().Top, paint.front().Right, paint.front().Bottom}
+                                .Contains({0, 0, kStageWidth, kStageHeight});
+    const bool compared = wholeStage && complete_;
+    QRegion differs;
+    if (compared) {
+        std::size_t same = 0;
+        while (same < paint.size() && same < steps_.size() && SameDrawing(paint[same], steps_[same]))
+            ++same;
+        std::size_t sameAtEnd = 0;
+        while (sameAtEnd < paint.size() - same && sameAtEnd < steps_.size() - same &&
+               SameDrawing(paint[paint.size() - 1 - sameAtEnd], steps_[steps_.size() - 1 - sameAtEnd]))
+            ++sameAtEnd;
+        for (std::size_t i = same; i < steps_.size() - sameAtEnd; ++i)
+            differs += device(steps_[i]);
+        for (std::size_t i = same; i < paint.size() - sameAtEnd; ++i)
+            differs += device(paint[i]);
+    } else {
+        for (const Step& step : paint)
+            differs += device(step);
+    }
+    if (!differs.isEmpty()) {
+        target_.BeginBatch(compared ? differs : QRegion());
+        for (const Step& step : paint)
+            if (differs.intersects(device(step)))
+                Draw(step);
+        target_.EndBatch();
+    }
+    if (wholeStage) {
+        steps_ = std::move(paint);
+        complete_ = steps_.size() < kMostSteps;
+        if (!complete_)
+            steps_.clear();
+    } else {
+        for (Step& step : paint)
+            Keep(std::move(step));
+    }
+    target_.SetBrushColor(brush_);
+    target_.SetFontColor(fontColour_);
+    target_.SetFontHeight(fontHeight_);
 }
 
 void StageRecording::Draw(const Step& step)
@@ -145,9 +254,12 @@ void StageRecording::Draw(const Step& step)
 
 bool StageRecording::Replay()
 {
-    if (complete_)
+    if (complete_) {
+        target_.BeginBatch();
         for (const Step& step : steps_)
             Draw(step);
+        target_.EndBatch();
+    }
     target_.SetBrushColor(brush_);
     target_.SetFontColor(fontColour_);
     target_.SetFontHeight(fontHeight_);
