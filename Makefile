@@ -25,7 +25,7 @@ GAME_PACKAGES := build-essential cmake ccache qt6-base-dev qt6-multimedia-dev qt
 	libgl-dev fonts-liberation
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
 PACKAGE_PACKAGES := dpkg-dev file
-TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps openbox pulseaudio pulseaudio-utils \
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool x11-apps openbox pulseaudio pulseaudio-utils \
 	appstream desktop-file-utils man-db lintian strace $(PACKAGE_PACKAGES)
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
@@ -103,8 +103,12 @@ soak-sanitized: test-deps $(SANITIZED_DIR)/CMakeCache.txt
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZED_DIR) -j $(JOBS) --target zandrel_soak
 	$(SANITIZER_ENV) $(SANITIZED_DIR)/bin/zandrel_soak $(SEASONS)
 
+# The rules' benchmarks, then the table of the window's paints and start-up
+# (tools/bench-table runs paint_bench and reads its JSON). A target that
+# misses is printed in the table, not an error of the build.
 bench: build
-	@for b in $(BUILD_DIR)/bin/*_bench; do echo "== $$b"; $$b; done
+	@for b in $(BUILD_DIR)/bin/*_bench; do [ "$$b" = "$(BUILD_DIR)/bin/paint_bench" ] || { echo "== $$b"; $$b; }; done
+	@python3 tools/bench-table --bin-dir $(BUILD_DIR)/bin
 
 # DESTDIR=... stages the installation under another root, as packagers do.
 # CMake's install manifest is kept aside for `make uninstall`: CPack

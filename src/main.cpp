@@ -2,6 +2,7 @@
 // The game's entry: the window, or the script mode with --script.
 
 #include "platform/qt/command_line.h"
+#include "platform/qt/first_paint_probe.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/release_info.h"
 #include "platform/script/script_mode.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     // (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kGameAppId));
     MainWindow window(seed);
+    if (qEnvironmentVariableIsSet(kFirstPaintExitVariable))
+        QuitAtFirstPaintedScreen(window);
     window.show();
     return app.exec();
 }

@@ -66,6 +66,12 @@ public:
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
     std::string SettingsFilePath() override;
 
+    // For the paint benchmark and the start-up probe: the game the window
+    // shows, and whether its screen has been painted since a repaint was
+    // last asked for (what the game area shows next is then the game's).
+    MainForm& Form() { return form_; }
+    bool ScreenPainted() const { return !repaintPending_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

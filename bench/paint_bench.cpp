@@ -1,0 +1,451 @@
+// What painting costs in the game's window, screen by screen: the first paint
+// of a screen after start (its pictures not decoded or scaled yet) and a
+// repaint, at 1x, 2x and on a 3840 x 2160 full screen. Everything goes
+// through the window's own paint path: the real MainWindow with its game area
+// and canvas on Qt's offscreen platform, the game painting its screen as the
+// window asks it to, and the game area showing it in the window's backing
+// store. Beside them the anchor frame: a background picture, 40 sprites and
+// 30 lines of text drawn with QPainter at the same size, against which the
+// table (tools/bench-table) measures the screens.
+//
+//   BM_FirstPaint/SCREEN/SIZE  a fresh window shown blank at the size, then
+//                              the screen painted and shown
+//   BM_Repaint/SCREEN/SIZE     the screen painted and shown again
+//   BM_Anchor/SIZE             the anchor frame
+//
+// For duel_effect the first paint is the duel's followed by one effect frame,
+// and its repaint is one effect frame drawn over the duel the window shows:
+// the step of the duel's animations.
+//
+// The offscreen platform gets one 3840 x 2160 screen unless QT_QPA_PLATFORM
+// names another platform. Settings and savegames go to a folder of the
+// program's own, never the user's.
+
+#include "core/game_state.h"
+#include "core/picture_id.h"
+#include "platform/qt/game_view.h"
+#include "platform/qt/main_window.h"
+#include "shell/main_form.h"
+
+#include "quiet_host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The career the screens are taken from: this seed puts the player's first
+// match after some computer matches of its first tournament.
+constexpr std::uint32_t kSeed = 8;
+
+// "The Flood" by the player: a large picture over the opponent, then its
+// rows of grass.
+constexpr int kEffectFrameTimer = 346;
+// A turn's animation draws a handful of frames, then the whole screen is
+// painted anew; the benchmark does the same so that the frames it measures
+// are drawn over a screen as the game shows it.
+constexpr int kFramesBetweenRepaints = 8;
+
+// No screen has this id: the game paints its white ground alone. A fresh
+// window shows it until the benchmark gives it the screen to paint, so that
+// nothing of a screen is decoded or scaled before the paint measured.
+constexpr TScreenId kBlankScreen = static_cast<TScreenId>(2);
+
+constexpr int kScreenWidth = 3840;
+constexpr int kScreenHeight = 2160;
+
+enum class SizeId { One, Two, FourK };
+
+struct SizeCase {
+    SizeId Id;
+    const char* Name;
+    // The View menu's item that gives the size.
+    const char* MenuItem;
+};
+constexpr SizeCase kSizes[] = {
+    {SizeId::One, "1x", "&1x"},
+    {SizeId::Two, "2x", "&2x"},
+    {SizeId::FourK, "4k", "&Full screen"},
+};
+
+struct ScreenCase {
+    const char* Name;
+    bool EffectFrame;
+};
+constexpr ScreenCase kScreens[] = {
+    {"title", false},   {"town", false},       {"shop", false}, {"calendar", false}, {"ranking", false},
+    {"mage_info", false}, {"tournament", false}, {"duel", false}, {"duel_effect", true},
+};
+
+// Answers Yes and takes part, and starts a standard career.
+class CareerHost : public QuietHost {
+public:
+    MsgAnswer ShowMessage(std::string_view, std::string_view, MsgButtons buttons, MsgIcon) override
+    {
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+    }
+    std::optional<NewGameChoice> RunNewGameDialog() override { return NewGameChoice{"Tester", false}; }
+};
+
+using States = std::map<std::string, std::unique_ptr<TGameState>>;
+
+// Each screen's game, reached with the clicks a player makes.
+States ScreenStates()
+{
+    States states;
+    CareerHost host;
+    auto g = std::make_unique<TGameState>();
+    MainForm form(*g, host);
+    const auto keep = [&](const char* name, TScreenId expected) {
+        if (g->CurrentScreen != expected) {
+            std::fprintf(stderr, "paint_bench: the clicks no longer reach the %s screen\n", name);
+            std::exit(1);
+        }
+        states[name] = std::make_unique<TGameState>(*g);
+    };
+    const auto click = [&](int x, int y) { form.FormMouseDown(MouseButton::Left, x, y); };
+
+    form.FormCreate(kSeed);
+    keep("title", scTitle);
+    click(300, 520);  // New Game
+    keep("town", scTown);
+    const TGameState town = *g;
+    const struct {
+        const char* Name;
+        int X, Y;
+        TScreenId Screen;
+    } fromTown[] = {
+        {"shop", 90, 90, scShop},
+        {"calendar", 90, 490, scCalendar},
+        {"ranking", 700, 90, scRanking},
+        {"mage_info", 490, 520, scMageInfo},
+    };
+    for (const auto& to : fromTown) {
+        *g = town;
+        click(to.X, to.Y);
+        keep(to.Name, to.Screen);
+    }
+    *g = town;
+    click(300, 520);  // Tournament
+    keep("tournament", scTournament);
+    click(450, 500);  // Fast Play up to the player's match
+    click(580, 535);  // Play: the player's duel
+    keep("duel", scDuel);
+    keep("duel_effect", scDuel);
+    return states;
+}
+
+// Counts the paints of the game area.
+class PaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+// A window of the game shown at a size, the blank stage painted.
+struct BenchWindow {
+    std::unique_ptr<MainWindow> Window;
+    GameView* View = nullptr;
+    PaintCounter Counter;
+    std::string Error;
+
+    explicit BenchWindow(const SizeCase& size)
+    {
+        Window = std::make_unique<MainWindow>(kSeed);
+        Window->Form().State().CurrentScreen = kBlankScreen;
+        View = static_cast<GameView*>(Window->centralWidget());
+        View->installEventFilter(&Counter);
+        Window->show();
+        // The player's way to the size: the View menu.
+        QAction* item = nullptr;
+        for (QAction* action : Window->findChildren<QAction*>())
+            if (action->text() == QLatin1String(size.MenuItem))
+                item = action;
+        if (!item) {
+            Error = std::string("no View menu item ") + size.MenuItem;
+            return;
+        }
+        item->trigger();
+        QElapsedTimer waited;
+        waited.start();
+        while (!AtSize(size.Id) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!AtSize(size.Id)) {
+            Error = "the window did not reach the size " + std::string(size.Name);
+            return;
+        }
+        // What showing and resizing left to do, the first paints included.
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+        // The town's and the shop's sounds would paint now and then.
+        Window->SetAmbientInterval(AmbientTimer::Town, 0);
+        Window->SetAmbientInterval(AmbientTimer::Shop, 0);
+    }
+
+    bool AtSize(SizeId size) const
+    {
+        const StagePlacement& placed = View->Placement();
+        switch (size) {
+        case SizeId::One: return placed.Device.size() == QSize(800, 600);
+        case SizeId::Two: return placed.Device.size() == QSize(1600, 1200);
+        case SizeId::FourK:
+            // As large as fits under the menu, centred across the screen.
+            return Window->isFullScreen() && View->width() == kScreenWidth &&
+                   placed.Device.height() == View->height() && View->height() > kScreenHeight * 9 / 10;
+        }
+        return false;
+    }
+
+    // Delivers what the window posted (the game's paint, then the game
+    // area's) until the game area has shown it. Timers and input wait.
+    bool Deliver(int paintsBefore)
+    {
+        for (int round = 0; round < 16; ++round) {
+            QCoreApplication::sendPostedEvents();
+            if (Counter.Paints > paintsBefore) {
+                // Whatever the paint itself posted.
+                QCoreApplication::sendPostedEvents();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The game paints its screen and the window shows it.
+    void PaintAndShow()
+    {
+        const int before = Counter.Paints;
+        Window->Repaint();
+        if (!Deliver(before))
+            Error = "the game area showed nothing";
+    }
+
+    // One frame of the duel's animation drawn and shown, as its timer does.
+    void EffectFrame()
+    {
+        const int before = Counter.Paints;
+        Window->Form().TimerFired(kEffectFrameTimer);
+        if (!Deliver(before))
+            Error = "the game area showed no effect frame";
+    }
+
+    void ShowScreen(const TGameState& screen) { Window->Form().State() = screen; }
+
+    void Report(benchmark::State& state) const
+    {
+        state.counters["stage_width"] = View->Placement().Device.width();
+        state.counters["stage_height"] = View->Placement().Device.height();
+        state.counters["area_width"] = View->width();
+        state.counters["area_height"] = View->height();
+    }
+};
+
+// Only the paint is timed: a fresh window for each, shown blank at the size.
+void FirstPaint(benchmark::State& state, const SizeCase& size, const TGameState& screen, bool effectFrame)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = std::make_unique<BenchWindow>(size);
+        if (!bench->Error.empty()) {
+            state.SkipWithError(bench->Error.c_str());
+            break;
+        }
+        bench->ShowScreen(screen);
+        state.ResumeTiming();
+        bench->PaintAndShow();
+        if (effectFrame)
+            bench->EffectFrame();
+        state.PauseTiming();
+        if (!bench->Error.empty()) {
+            state.SkipWithError(bench->Error.c_str());
+            break;
+        }
+        bench->Report(state);
+        bench.reset();
+        state.ResumeTiming();
+    }
+}
+
+void Repaint(benchmark::State& state, const SizeCase& size, const TGameState& screen, bool effectFrame)
+{
+    BenchWindow bench(size);
+    if (bench.Error.empty()) {
+        bench.ShowScreen(screen);
+        bench.PaintAndShow();
+        if (effectFrame)
+            bench.EffectFrame();
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        if (!bench.Error.empty()) {
+            state.SkipWithError(bench.Error.c_str());
+            break;
+        }
+        if (!effectFrame) {
+            bench.PaintAndShow();
+            continue;
+        }
+        if (++frames % kFramesBetweenRepaints == 0) {
+            state.PauseTiming();
+            bench.PaintAndShow();
+            state.ResumeTiming();
+        }
+        bench.EffectFrame();
+    }
+    if (bench.Error.empty())
+        bench.Report(state);
+}
+
+QSize AnchorSize(SizeId size)
+{
+    switch (size) {
+    case SizeId::One: return {800, 600};
+    case SizeId::Two: return {1600, 1200};
+    case SizeId::FourK: return {kScreenWidth, kScreenHeight};
+    }
+    return {};
+}
+
+QImage GamePicture(int id)
+{
+    QImage picture(QStringLiteral(":/bitmaps/%1.png").arg(id));
+    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+}
+
+// A frame as a plain QPainter program draws it: its pictures prepared at the
+// frame's scale beforehand, then a background over the whole frame, 40
+// sprites and 30 lines of text.
+void Anchor(benchmark::State& state, const SizeCase& size)
+{
+    const QSize device = AnchorSize(size.Id);
+    const double scale = device.height() / 600.0;
+    QImage frame(device, QImage::Format_RGB32);
+    const QImage background = GamePicture(picTown).scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage casting = GamePicture(picPlayerCasting);
+    const QImage sprite = casting.scaled(casting.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setPixelSize(static_cast<int>(std::lround(16 * scale)));
+    std::vector<QString> lines;
+    for (int line = 0; line < 30; ++line)
+        lines.push_back(QStringLiteral("Line %1: Marek Umberfield vs. Nessa Thistlewick").arg(line + 1));
+    const auto draw = [&] {
+        QPainter painter(&frame);
+        painter.drawImage(0, 0, background);
+        for (int s = 0; s < 40; ++s) {
+            const int x = static_cast<int>((s % 10) * 75 * scale);
+            const int y = static_cast<int>((s / 10) * 140 * scale);
+            painter.drawImage(x, y, sprite);
+        }
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (int line = 0; line < 30; ++line)
+            painter.drawText(static_cast<int>(20 * scale), static_cast<int>((18 + line * 19) * scale), lines[line]);
+    };
+    // Once before measuring, as the screens' repaints: the glyphs drawn.
+    draw();
+    for (auto _ : state)
+        draw();
+    state.counters["stage_width"] = device.width();
+    state.counters["stage_height"] = device.height();
+}
+
+// The names are exactly BM_Anchor/SIZE, BM_FirstPaint/SCREEN/SIZE and
+// BM_Repaint/SCREEN/SIZE (no options that would add to them), so that a
+// filter or a script can find them.
+void RegisterAll(const States& states)
+{
+    for (const SizeCase& size : kSizes)
+        benchmark::RegisterBenchmark((std::string("BM_Anchor/") + size.Name).c_str(),
+                                     [&size](benchmark::State& state) { Anchor(state, size); })
+            ->Unit(benchmark::kMillisecond);
+    for (const SizeCase& size : kSizes)
+        for (const ScreenCase& screen : kScreens) {
+            const std::string tail = std::string(screen.Name) + "/" + size.Name;
+            const TGameState& game = *states.at(screen.Name);
+            const bool effect = screen.EffectFrame;
+            benchmark::RegisterBenchmark(("BM_FirstPaint/" + tail).c_str(),
+                                         [&size, &game, effect](benchmark::State& state) {
+                                             FirstPaint(state, size, game, effect);
+                                         })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_Repaint/" + tail).c_str(),
+                                         [&size, &game, effect](benchmark::State& state) {
+                                             Repaint(state, size, game, effect);
+                                         })
+                ->Unit(benchmark::kMillisecond);
+        }
+}
+
+// The offscreen platform warns of every window that it cannot pass its size
+// hints on; nothing else is left out.
+void QuietSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The window reads and writes its settings; never the user's.
+    QTemporaryDir sandbox;
+    if (!sandbox.isValid()) {
+        std::fprintf(stderr, "paint_bench: no temporary folder\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.filePath(QStringLiteral("data"))));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = sandbox.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
+                                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})")
+                       .arg(kScreenWidth)
+                       .arg(kScreenHeight)
+                       .toUtf8());
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    }
+    qInstallMessageHandler(QuietSizeHints);
+    QApplication app(argc, argv);
+    const States states = ScreenStates();
+    RegisterAll(states);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
