@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -25,8 +26,12 @@ protected:
         delivering_ = true;
         QCoreApplication::sendEvent(watched, event);
         delivering_ = false;
-        // A paint before the game painted its screen shows the blank stage.
-        if (window_.ScreenPainted()) {
+        // A paint before the game painted its screen shows the blank stage;
+        // one before the window has taken the size the screen gave it (full
+        // screen comes a moment after the window is shown) is not yet the
+        // screen the player sees.
+        const QWindow* shown = window_.windowHandle();
+        if (window_.ScreenPainted() && shown && shown->geometry().size() == window_.size()) {
             told_ = true;
             const auto now = std::chrono::steady_clock::now().time_since_epoch();
             std::printf("first-paint-ns %lld\n",
