@@ -10,7 +10,9 @@
 //
 //   BM_FirstPaint/SCREEN/SIZE  a fresh window shown blank at the size, then
 //                              the screen painted and shown
-//   BM_Repaint/SCREEN/SIZE     the screen painted and shown again
+//   BM_Repaint/SCREEN/SIZE     the screen painted and shown again, whole
+//                              (over the blank stage, which is not measured:
+//                              the window paints only where the stage changes)
 //   BM_Anchor/SIZE             the anchor frame
 //
 // For duel_effect the first paint is the duel's followed by one effect frame,
@@ -245,6 +247,20 @@ struct BenchWindow {
             Error = "the game area showed nothing";
     }
 
+    // The blank stage, then the screen: the screen painted whole (the window
+    // paints only where the stage differs from what it shows), with
+    // everything it needs prepared. Only the second paint is measured.
+    void ShowBlank()
+    {
+        const int before = Counter.Paints;
+        TGameState& g = Window->Form().State();
+        const TScreenId screen = g.CurrentScreen;
+        g.CurrentScreen = kBlankScreen;
+        Window->Repaint();
+        Deliver(before);
+        g.CurrentScreen = screen;
+    }
+
     // One frame of the duel's animation drawn and shown, as its timer does.
     void EffectFrame()
     {
@@ -291,6 +307,9 @@ void FirstPaint(benchmark::State& state, const SizeCase& size, const TGameState&
     }
 }
 
+// A repaint is the whole screen painted again, over the blank stage, not
+// measured, so that it is drawn whole; the duel's effect frame is drawn over
+// the duel as the window shows it, which is painted anew every few frames.
 void Repaint(benchmark::State& state, const SizeCase& size, const TGameState& screen, bool effectFrame)
 {
     BenchWindow bench(size);
@@ -307,11 +326,15 @@ void Repaint(benchmark::State& state, const SizeCase& size, const TGameState& sc
             break;
         }
         if (!effectFrame) {
+            state.PauseTiming();
+            bench.ShowBlank();
+            state.ResumeTiming();
             bench.PaintAndShow();
             continue;
         }
         if (++frames % kFramesBetweenRepaints == 0) {
             state.PauseTiming();
+            bench.ShowBlank();
             bench.PaintAndShow();
             state.ResumeTiming();
         }
