@@ -1,6 +1,6 @@
 // The yardstick of the game's start-up: the least a Qt program with widgets
 // does to show something, an 800 x 600 window (or, with --full-screen, a
-// full-screen one) that paints once. With ZANDREL_FIRST_PAINT_EXIT set it
+// full-screen one) that paints once: a white ground and a line of text. With ZANDREL_FIRST_PAINT_EXIT set it
 // tells the moment of that paint as the game does (first-paint-ns N, the
 // steady clock's nanoseconds) and quits; tools/bench-table compares the two.
 
@@ -21,6 +21,9 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
+        // A line of text, as nearly every window shows: the font system is
+        // part of what a Qt program needs before its first picture.
+        painter.drawText(20, 40, QStringLiteral("Minimal"));
         painter.end();
         if (told_ || !qEnvironmentVariableIsSet("ZANDREL_FIRST_PAINT_EXIT"))
             return;
