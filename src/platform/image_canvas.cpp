@@ -63,13 +63,18 @@ QFont ImageCanvas::GameFont(int cellHeight)
     font.setHintingPreference(QFont::PreferFullHinting);
     // Plain advances, no kerning pairs: "Bucket Accident" keeps its blank.
     font.setKerning(false);
-    int chosen = 1;
-    for (int pixels = 1; pixels <= cellHeight * 2; ++pixels) {
+    // A line is a little higher than the font's pixel size, so the search
+    // starts at the cell height and goes down, trying only a few sizes (each
+    // size tried loads the face at that size).
+    const auto lineHeight = [&font](int pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).height() > cellHeight)
-            break;
-        chosen = pixels;
-    }
+        return QFontMetrics(font).height();
+    };
+    int chosen = std::max(cellHeight, 1);
+    while (chosen > 1 && lineHeight(chosen) > cellHeight)
+        --chosen;
+    while (chosen < cellHeight * 2 && lineHeight(chosen + 1) <= cellHeight)
+        ++chosen;
     font.setPixelSize(chosen);
     return font;
 }

@@ -99,6 +99,11 @@ void GameView::paintEvent(QPaintEvent* event)
         painter.setClipRect(r);
         painter.drawImage(stage, image_, QRectF(image_.rect()));
     }
+    if (!shown_ && !image_.isNull()) {
+        shown_ = true;
+        if (Shown)
+            QMetaObject::invokeMethod(this, [this] { Shown(); }, Qt::QueuedConnection);
+    }
 }
 
 bool GameView::event(QEvent* event)

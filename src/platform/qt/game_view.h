@@ -35,6 +35,8 @@ public:
     std::function<std::optional<TStageTip>(int, int)> TipAt;
     // The stage's place or scale changed: its image must be drawn anew.
     std::function<void()> PlacementChanged;
+    // Called once, from the event loop, after the first paint.
+    std::function<void()> Shown;
 
     // Works out the stage's place again (the area or the screen changed).
     void UpdatePlacement();
@@ -59,5 +61,6 @@ private:
     StagePlacement placement_{QRect(0, 0, kStageWidth, kStageHeight), 1.0};
     QCursor stageCursor_;
     bool overStage_ = false;
+    bool shown_ = false;
     std::string shownTip_;
 };

@@ -7,6 +7,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/stage_image.h"
 #include "platform/stage_geometry.h"
 #include "platform/text_files.h"
 #include "season/career_record.h"
@@ -112,7 +113,6 @@ const QStringList kSavegameFilters = {QStringLiteral("Zandrel Savegame (*.sav)")
 MainWindow::MainWindow(std::uint32_t seed)
     : g_(std::make_unique<TGameState>()),
       form_(*g_, *this),
-      stage_(kStageWidth, kStageHeight, QImage::Format_RGB32),
       canvas_(stage_,
               [this](const QRegion& changed) {
                   if (view_)
@@ -121,9 +121,7 @@ MainWindow::MainWindow(std::uint32_t seed)
       recording_(canvas_),
       audio_([this] { form_.SoundNotice(); })
 {
-    stage_.fill(Qt::white);
     setWindowTitle(QStringLiteral("Zandrel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/zandrel.png")));
     view_ = new GameView(stage_, this);
     view_->MouseDown = [this](MouseButton button, int x, int y) {
         form_.FormMouseDown(button, x, y);
@@ -133,6 +131,7 @@ MainWindow::MainWindow(std::uint32_t seed)
     view_->MouseMove = [this](int x, int y) { form_.FormMouseMove(x, y); };
     view_->TipAt = [this](int x, int y) { return form_.TipAt(x, y); };
     view_->PlacementChanged = [this] { StageMoved(); };
+    view_->Shown = [this] { AfterFirstShow(); };
     setCentralWidget(view_);
     BuildRecordPanel();
     BuildMenu();
@@ -152,10 +151,6 @@ MainWindow::MainWindow(std::uint32_t seed)
     connect(&lad_, &QTimer::timeout, this, [this] { form_.LadTick(); });
     form_.UseCareerHistoryFiles(kCareerHistoryJson);
     form_.FormCreate(seed);
-
-    infoDialog_ = new InfoDialog(this);
-    newGame_ = new NewGameDialog(this);
-    highDlg_ = new HighscoreDialog(this);
 
     RestoreWindow();
     ShowRecordPanelAtStart();
@@ -364,6 +359,7 @@ void MainWindow::PaintPending()
     if (!repaintPending_)
         return;
     repaintPending_ = false;
+    EnsureStage();
     // Drawn at the end, where the screen differs from what the stage shows.
     recording_.BeginPaint();
     form_.FormPaint(recording_);
@@ -401,7 +397,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    infoDialog_->hide();
+    if (infoDialog_)
+        infoDialog_->hide();
     SaveWindow();
     event->accept();
 }
@@ -409,6 +406,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 Canvas& MainWindow::WindowCanvas()
 {
     // Drawing outside a paint goes over what the window shows now.
+    EnsureStage();
     PaintPending();
     return recording_;
 }
@@ -445,7 +443,13 @@ void MainWindow::PlayWave(std::uint32_t device) { audio_.Play(device); }
 void MainWindow::StopWave(std::uint32_t device) { audio_.Stop(device); }
 void MainWindow::CloseWave(std::uint32_t device) { audio_.Close(device); }
 
-std::optional<NewGameChoice> MainWindow::RunNewGameDialog() { return newGame_->Run(); }
+// The dialogs are made when first needed: the first screen shows sooner.
+std::optional<NewGameChoice> MainWindow::RunNewGameDialog()
+{
+    if (!newGame_)
+        newGame_ = new NewGameDialog(this);
+    return newGame_->Run();
+}
 
 std::optional<std::string> MainWindow::AskFileName(bool save)
 {
@@ -470,9 +474,19 @@ std::optional<std::string> MainWindow::AskOpenFileName()
 }
 std::optional<std::string> MainWindow::AskSaveFileName() { return AskFileName(true); }
 
-void MainWindow::ShowHighscoreDialog(const HighscoreTexts& texts) { highDlg_->Run(texts); }
+void MainWindow::ShowHighscoreDialog(const HighscoreTexts& texts)
+{
+    if (!highDlg_)
+        highDlg_ = new HighscoreDialog(this);
+    highDlg_->Run(texts);
+}
 
-void MainWindow::ShowAbout() { infoDialog_->ShowAgain(); }
+void MainWindow::ShowAbout()
+{
+    if (!infoDialog_)
+        infoDialog_ = new InfoDialog(this);
+    infoDialog_->ShowAgain();
+}
 
 void MainWindow::OpenHelp(HelpBook book)
 {
@@ -504,8 +518,20 @@ std::string MainWindow::SettingsFilePath() { return SettingsFilePathForUser().to
 
 void MainWindow::StageMoved()
 {
+    stageStale_ = true;
+    // A window not shown yet waits for its size on the screen: a stage
+    // drawn for the size it has before that would never be seen.
+    if (isVisible())
+        EnsureStage();
+}
+
+void MainWindow::EnsureStage()
+{
+    if (!stageStale_ && !stage_.isNull())
+        return;
+    stageStale_ = false;
     const StagePlacement& placement = view_->Placement();
-    stage_ = QImage(placement.Device.size(), QImage::Format_RGB32);
+    stage_ = NewStageImage(placement.Device.size());
     stage_.fill(Qt::white);
     canvas_.SetScale(placement.Scale, filter_);
     if (!recording_.Replay()) {
@@ -517,6 +543,13 @@ void MainWindow::StageMoved()
         cursors_.append(GameCursor(index, placement.Scale, devicePixelRatioF(), filter_));
     ShowCursor();
     view_->update();
+}
+
+void MainWindow::AfterFirstShow()
+{
+    // What the first screen does not need waits until it shows: the icon
+    // (reading it looks through every picture format Qt has).
+    setWindowIcon(QIcon(QStringLiteral(":/icon/zandrel.png")));
 }
 
 bool MainWindow::Enlarged() const { return isFullScreen() || isMaximized(); }

@@ -94,6 +94,11 @@ private:
 
     // The stage's new place or scale: its image at the new size, drawn again.
     void StageMoved();
+    // Makes the stage image at the stage's place and scale when it is
+    // missing or was moved, and draws what it showed again.
+    void EnsureStage();
+    // Once, after the window's first screen has been shown.
+    void AfterFirstShow();
     void ShowCursor();
     // Full screen and maximised windows show the stage as large as it fits
     // until the player picks a zoom there; the normal window keeps its own.
@@ -133,6 +138,7 @@ private:
     std::unique_ptr<TGameState> g_;
     MainForm form_;
     QImage stage_;
+    bool stageStale_ = true;
     ImageCanvas canvas_;
     StageRecording recording_;
     GameView* view_ = nullptr;

@@ -1,0 +1,49 @@
+#include "platform/qt/stage_image.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+
+namespace {
+
+// Below this an ordinary allocation is as quick.
+constexpr std::size_t kLargeBytes = 4u << 20;
+constexpr std::size_t kHugePage = 2u << 20;
+
+struct Mapping {
+    void* Base;
+    std::size_t Length;
+};
+
+void Unmap(void* info)
+{
+    const auto* mapping = static_cast<Mapping*>(info);
+    munmap(mapping->Base, mapping->Length);
+    delete mapping;
+}
+
+}  // namespace
+
+QImage NewStageImage(QSize size)
+{
+    constexpr QImage::Format kFormat = QImage::Format_RGB32;
+    if (size.isEmpty())
+        return QImage(size, kFormat);
+    const std::size_t line = static_cast<std::size_t>(size.width()) * 4;
+    const std::size_t bytes = line * static_cast<std::size_t>(size.height());
+    if (bytes < kLargeBytes)
+        return QImage(size, kFormat);
+    // Room to start on a huge page's boundary, where the system can back it
+    // with huge pages.
+    const std::size_t length = bytes + kHugePage;
+    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED)
+        return QImage(size, kFormat);
+    const auto address = reinterpret_cast<std::uintptr_t>(base);
+    auto* start = reinterpret_cast<uchar*>((address + kHugePage - 1) & ~(std::uintptr_t(kHugePage) - 1));
+#ifdef MADV_HUGEPAGE
+    madvise(start, bytes, MADV_HUGEPAGE);
+#endif
+    return QImage(start, size.width(), size.height(), static_cast<qsizetype>(line), kFormat, Unmap,
+                  new Mapping{base, length});
+}

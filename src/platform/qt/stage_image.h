@@ -1,0 +1,11 @@
+#pragma once
+// The stage's image in the window: as large as the screen at a full screen
+// (some 25 MB at 4K). Its memory comes in huge pages where the system offers
+// them, so that a new size of the stage does not pay for thousands of page
+// faults before its first paint.
+
+#include <QImage>
+#include <QSize>
+
+// An image of size in the stage's format (32-bit, opaque), not filled.
+QImage NewStageImage(QSize size);
