@@ -8,11 +8,12 @@
 // 30 lines of text drawn with QPainter at the same size, against which the
 // table (tools/bench-table) measures the screens.
 //
-//   BM_FirstPaint/SCREEN/SIZE  a fresh window shown blank at the size, then
-//                              the screen painted and shown
+//   BM_FirstPaint/SCREEN/SIZE  a fresh window shown blank at the size (with
+//                              the screen's game), then the screen painted
+//                              and shown
 //   BM_Repaint/SCREEN/SIZE     the screen painted and shown again, whole
-//                              (over the blank stage, which is not measured:
-//                              the window paints only where the stage changes)
+//                              (over the stage made blank, not measured: the
+//                              window paints only where the stage changes)
 //   BM_Anchor/SIZE             the anchor frame
 //
 // For duel_effect the first paint is the duel's followed by one effect frame,
@@ -27,6 +28,7 @@
 #include "core/picture_id.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/main_window.h"
+#include "platform/stage_geometry.h"
 #include "shell/main_form.h"
 
 #include "quiet_host.h"
@@ -169,16 +171,21 @@ protected:
     }
 };
 
-// A window of the game shown at a size, the blank stage painted.
+// A window of the game shown at a size with the game of a screen, the blank
+// stage painted: what the window says beside the stage (the status line) is
+// already the screen's, as when the player comes to it from a screen of the
+// same career.
 struct BenchWindow {
     std::unique_ptr<MainWindow> Window;
     GameView* View = nullptr;
     PaintCounter Counter;
     std::string Error;
+    TScreenId Screen;  // the screen of the window's game
 
-    explicit BenchWindow(const SizeCase& size)
+    BenchWindow(const SizeCase& size, const TGameState& game) : Screen(game.CurrentScreen)
     {
         Window = std::make_unique<MainWindow>(kSeed);
+        Window->Form().State() = game;
         Window->Form().State().CurrentScreen = kBlankScreen;
         View = static_cast<GameView*>(Window->centralWidget());
         View->installEventFilter(&Counter);
@@ -247,18 +254,17 @@ struct BenchWindow {
             Error = "the game area showed nothing";
     }
 
-    // The blank stage, then the screen: the screen painted whole (the window
-    // paints only where the stage differs from what it shows), with
-    // everything it needs prepared. Only the second paint is measured.
+    // The stage covered white by drawing on the window outside a paint, as
+    // the effect frames draw, so that the next paint of the screen draws it
+    // whole (the window paints only where the stage differs from what it
+    // shows) and nothing else of the window changes. Not measured.
     void ShowBlank()
     {
         const int before = Counter.Paints;
-        TGameState& g = Window->Form().State();
-        const TScreenId screen = g.CurrentScreen;
-        g.CurrentScreen = kBlankScreen;
-        Window->Repaint();
+        Canvas& window = Window->WindowCanvas();
+        window.SetBrushColor({255, 255, 255});
+        window.FillRect(0, 0, kStageWidth, kStageHeight);
         Deliver(before);
-        g.CurrentScreen = screen;
     }
 
     // One frame of the duel's animation drawn and shown, as its timer does.
@@ -270,7 +276,8 @@ struct BenchWindow {
             Error = "the game area showed no effect frame";
     }
 
-    void ShowScreen(const TGameState& screen) { Window->Form().State() = screen; }
+    // The window's game on its own screen; painted at the next paint.
+    void ShowScreen() { Window->Form().State().CurrentScreen = Screen; }
 
     void Report(benchmark::State& state) const
     {
@@ -286,12 +293,12 @@ void FirstPaint(benchmark::State& state, const SizeCase& size, const TGameState&
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto bench = std::make_unique<BenchWindow>(size);
+        auto bench = std::make_unique<BenchWindow>(size, screen);
         if (!bench->Error.empty()) {
             state.SkipWithError(bench->Error.c_str());
             break;
         }
-        bench->ShowScreen(screen);
+        bench->ShowScreen();
         state.ResumeTiming();
         bench->PaintAndShow();
         if (effectFrame)
@@ -307,14 +314,14 @@ void FirstPaint(benchmark::State& state, const SizeCase& size, const TGameState&
     }
 }
 
-// A repaint is the whole screen painted again, over the blank stage, not
-// measured, so that it is drawn whole; the duel's effect frame is drawn over
+// A repaint is the whole screen painted again over the stage made blank
+// (not measured), so that it is drawn whole; the duel's effect frame is drawn over
 // the duel as the window shows it, which is painted anew every few frames.
 void Repaint(benchmark::State& state, const SizeCase& size, const TGameState& screen, bool effectFrame)
 {
-    BenchWindow bench(size);
+    BenchWindow bench(size, screen);
     if (bench.Error.empty()) {
-        bench.ShowScreen(screen);
+        bench.ShowScreen();
         bench.PaintAndShow();
         if (effectFrame)
             bench.EffectFrame();
