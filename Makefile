@@ -105,10 +105,11 @@ soak-sanitized: test-deps $(SANITIZED_DIR)/CMakeCache.txt
 
 # The rules' benchmarks, then the table of the window's paints and start-up
 # (tools/bench-table runs paint_bench and reads its JSON). A target that
-# misses is printed in the table, not an error of the build.
+# misses is printed in the table, not an error of the build. BENCH_ARGS go to
+# the table's script, e.g. BENCH_ARGS="--clock cpu --runs 15".
 bench: build
 	@for b in $(BUILD_DIR)/bin/*_bench; do [ "$$b" = "$(BUILD_DIR)/bin/paint_bench" ] || { echo "== $$b"; $$b; }; done
-	@python3 tools/bench-table --bin-dir $(BUILD_DIR)/bin
+	@python3 tools/bench-table --bin-dir $(BUILD_DIR)/bin $(BENCH_ARGS)
 
 # DESTDIR=... stages the installation under another root, as packagers do.
 # CMake's install manifest is kept aside for `make uninstall`: CPack
