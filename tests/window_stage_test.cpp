@@ -311,7 +311,9 @@ TEST(StageCanvas, PreparedPicturesAndTextsChangeNoPixel)
     CareerHost host;
     GamePtr g = NewCareer(host, 7);
     const TScreenId screens[] = {scTitle, scTown, scShop, scCalendar, scRanking, scMageInfo, scTournament};
-    for (const double scale : {1.0, 2.0}) {
+    // Whole and uneven scales, and a 4K full screen's, where the largest
+    // glyphs are drawn as outlines.
+    for (const double scale : {1.0, 2.0, 1.5, 3.5683333}) {
         ScaledStage warm(scale);
         for (int round = 0; round < 2; ++round)
             for (const TScreenId screen : screens) {

@@ -21,6 +21,9 @@ constexpr int kInitialCellHeight = 16;
 // full screen, where a line of text is some 100 kB.
 constexpr int kTextCacheKilobytes = 16 * 1024;
 
+// The text widths kept: far more than the texts of any screen.
+constexpr std::size_t kMostWidths = 4096;
+
 // The smallest rectangle that holds every pixel of image that is not
 // wholly transparent; empty when there is none.
 QRect InkBounds(const QImage& image)
@@ -49,7 +52,6 @@ QRect InkBounds(const QImage& image)
 ImageCanvas::ImageCanvas(QImage& image, std::function<void(const QRegion&)> changed)
     : image_(image), changed_(std::move(changed)), cellHeight_(kInitialCellHeight), inks_(kTextCacheKilobytes)
 {
-    face_ = &FaceFor(kInitialCellHeight);
 }
 
 ImageCanvas::~ImageCanvas() = default;
@@ -63,14 +65,15 @@ QFont ImageCanvas::GameFont(int cellHeight)
     font.setHintingPreference(QFont::PreferFullHinting);
     // Plain advances, no kerning pairs: "Bucket Accident" keeps its blank.
     font.setKerning(false);
-    // A line is a little higher than the font's pixel size, so the search
-    // starts at the cell height and goes down, trying only a few sizes (each
-    // size tried loads the face at that size).
+    // The search starts near the size that fits and tries only a few sizes
+    // (each size tried loads the face at that size); line heights grow with
+    // the pixel size.
     const auto lineHeight = [&font](int pixels) {
         font.setPixelSize(pixels);
         return QFontMetrics(font).height();
     };
-    int chosen = std::max(cellHeight, 1);
+    // Liberation Sans's line is some 1.15 times its pixel size.
+    int chosen = std::max(cellHeight * 7 / 8, 1);
     while (chosen > 1 && lineHeight(chosen) > cellHeight)
         --chosen;
     while (chosen < cellHeight * 2 && lineHeight(chosen + 1) <= cellHeight)
@@ -110,6 +113,7 @@ void ImageCanvas::SetScale(double scale, PictureFilter filter)
         // The pictures and texts of the old scale are not shown again soon.
         scaled_.Clear();
         inks_.clear();
+        seen_.clear();
     }
     scaled_.SetFilter(filter);
     scale_ = scale;
@@ -134,7 +138,9 @@ void ImageCanvas::BeginBatch(const QRegion& clip)
 {
     batch_.emplace(&image_);
     batchClip_ = clip;
-    if (!clip.isEmpty())
+    if (clip.rectCount() == 1)
+        batch_->setClipRect(clip.boundingRect());
+    else if (!clip.isEmpty())
         batch_->setClipRegion(clip);
     batchTouched_ = QRect();
 }
@@ -190,8 +196,16 @@ void ImageCanvas::FillRect(int left, int top, int right, int bottom)
 
 void ImageCanvas::SetFontHeight(int pixels)
 {
-    face_ = &FaceFor(pixels);
+    // The face is found when text is first drawn or measured at the height.
+    face_ = nullptr;
     cellHeight_ = pixels;
+}
+
+const ImageCanvas::Face& ImageCanvas::CurrentFace()
+{
+    if (!face_)
+        face_ = &FaceFor(cellHeight_);
+    return *face_;
 }
 
 void ImageCanvas::SetFontColor(Rgb colour) { fontColour_ = ToQColor(colour); }
@@ -205,9 +219,9 @@ const ImageCanvas::TextInk& ImageCanvas::InkFor(const QString& text)
     // device's size: the same line breaks and widths at every scale, sharp.
     // Drawn once on a transparent image with room around the cell for
     // glyphs that reach past it, then cut to the pixels that show.
-    const QFontMetrics& metrics = face_->Metrics;
+    const QFontMetrics& metrics = CurrentFace().Metrics;
     const int room = cellHeight_;
-    const QRect area = ToDevice(0, 0, metrics.horizontalAdvance(text) + 2 * room, cellHeight_ + 2 * room);
+    const QRect area = ToDevice(0, 0, Advance(text) + 2 * room, cellHeight_ + 2 * room);
     const QPoint corner(StageToDevice(room, scale_), StageToDevice(room, scale_));
     QImage canvas(area.size() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
@@ -215,7 +229,7 @@ const ImageCanvas::TextInk& ImageCanvas::InkFor(const QString& text)
     painter.translate(corner);
     if (scale_ != 1.0)
         painter.scale(scale_, scale_);
-    painter.setFont(face_->Font);
+    painter.setFont(CurrentFace().Font);
     painter.setPen(fontColour_);
     painter.drawText(0, metrics.ascent(), text);
     painter.end();
@@ -236,7 +250,31 @@ const ImageCanvas::TextInk& ImageCanvas::InkFor(const QString& text)
 void ImageCanvas::TextOut(int x, int y, std::string_view text)
 {
     const QString s = ToQString(text);
-    const QRect cell = ToDevice(x, y, x + face_->Metrics.horizontalAdvance(s), y + cellHeight_);
+    const QRect cell = ToDevice(x, y, x + TextWidth(text), y + cellHeight_);
+    const TextKey key{s, cellHeight_, fontColour_.rgb()};
+    // A text seen once is drawn straight on the stage (a screen's first
+    // paint has many texts it will not show again soon); one seen again is
+    // prepared and copied from then on. Both draw the glyphs with the same
+    // scale from a whole device pixel, the cell's corner, so they give the
+    // same pixels.
+    if (!inks_.contains(key) && !seen_.contains(key)) {
+        if (seen_.size() >= static_cast<qsizetype>(kMostWidths))
+            seen_.clear();
+        seen_.insert(key);
+        const int room = StageToDevice(cellHeight_, scale_);
+        Paint(cell.adjusted(-room, -room, room, room), [&](QPainter& painter) {
+            painter.fillRect(cell, brush_);
+            painter.save();
+            painter.translate(cell.topLeft());
+            if (scale_ != 1.0)
+                painter.scale(scale_, scale_);
+            painter.setFont(CurrentFace().Font);
+            painter.setPen(fontColour_);
+            painter.drawText(0, CurrentFace().Metrics.ascent(), s);
+            painter.restore();
+        });
+        return;
+    }
     const TextInk& ink = InkFor(s);
     const QPoint at = cell.topLeft() + ink.Offset;
     // Opaque: the text's cell is filled with the brush colour first.
@@ -247,7 +285,21 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
     });
 }
 
-int ImageCanvas::TextWidth(std::string_view text) { return face_->Metrics.horizontalAdvance(ToQString(text)); }
+int ImageCanvas::TextWidth(std::string_view text)
+{
+    // Measuring lays the text out; the screens measure the same texts at
+    // every paint (to centre them, to cut names to their column).
+    WidthKey key{cellHeight_, std::string(text)};
+    if (const auto found = widths_.find(key); found != widths_.end())
+        return found->second;
+    if (widths_.size() >= kMostWidths)
+        widths_.clear();
+    const int width = CurrentFace().Metrics.horizontalAdvance(ToQString(text));
+    widths_.emplace(std::move(key), width);
+    return width;
+}
+
+int ImageCanvas::Advance(const QString& text) { return TextWidth(text.toStdString()); }
 
 void ImageCanvas::DrawBitmap(int id, int left, int top)
 {

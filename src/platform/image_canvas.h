@@ -15,11 +15,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 class ImageCanvas : public Canvas {
 public:
@@ -88,11 +91,25 @@ private:
     {
         return qHashMulti(seed, key.Text, key.CellHeight, key.Colour);
     }
+    struct WidthKey {
+        int CellHeight;
+        std::string Text;
+        bool operator==(const WidthKey&) const = default;
+    };
+    struct WidthKeyHash {
+        size_t operator()(const WidthKey& key) const
+        {
+            return std::hash<std::string>()(key.Text) ^ (static_cast<size_t>(key.CellHeight) * 0x9e3779b97f4a7c15u);
+        }
+    };
 
     // Picture id of the program's resources; a null image when it is missing.
     const QImage& Picture(int id);
     const Face& FaceFor(int cellHeight);
+    const Face& CurrentFace();
     const TextInk& InkFor(const QString& text);
+    // The text's width in stage pixels at the current font.
+    int Advance(const QString& text);
     // Draws with the batch's painter or one of its own, and reports the
     // device rectangle touched.
     void Paint(const QRect& touched, const std::function<void(QPainter&)>& draw);
@@ -108,12 +125,15 @@ private:
     QHash<int, std::shared_ptr<const Face>> faces_;
     const Face* face_ = nullptr;
     QHash<int, QImage> pictures_;
+    std::unordered_map<WidthKey, int, WidthKeyHash> widths_;
     double scale_ = 1.0;
     ScaledPictures scaled_;
     // The texts of the last screens, ready to be copied; their cost is in
     // kilobytes, so that the limit holds at every scale.
     QCache<TextKey, TextInk> inks_;
     TextInk oversizedInk_;
+    // The texts drawn once, not prepared yet.
+    QSet<TextKey> seen_;
     std::optional<QPainter> batch_;
     QRegion batchClip_;
     QRect batchTouched_;

@@ -215,10 +215,22 @@ void StageRecording::EndPaint()
         for (const Step& step : paint)
             differs += device(step);
     }
-    if (!differs.isEmpty()) {
-        target_.BeginBatch(compared ? differs : QRegion());
+    // Each part is drawn under a rectangular clip: a painter clipped to a
+    // region of many rectangles copies pictures pixel run by pixel run, many
+    // times slower. A larger clip than the parts is as right (every step that
+    // reaches into it is drawn, in order), so many parts become one rectangle.
+    constexpr int kMostParts = 6;
+    std::vector<QRect> parts;
+    if (!compared || differs.rectCount() > kMostParts)
+        parts.push_back(differs.boundingRect());
+    else
+        parts.assign(differs.begin(), differs.end());
+    for (const QRect& part : parts) {
+        if (part.isEmpty())
+            continue;
+        target_.BeginBatch(compared ? QRegion(part) : QRegion());
         for (const Step& step : paint)
-            if (differs.intersects(device(step)))
+            if (part.intersects(device(step)))
                 Draw(step);
         target_.EndBatch();
     }
