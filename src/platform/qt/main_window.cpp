@@ -52,6 +52,9 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon)
 
 constexpr const char* kGameName = "Zandrel Championships";
 
+// The longest the start sound waits for the first screen to show.
+constexpr int kFirstShowWaitMs = 500;
+
 // How long the window manager's answers to a new size or state may take.
 constexpr int kSettleMs = 1000;
 
@@ -439,9 +442,35 @@ void MainWindow::SetAmbientInterval(AmbientTimer timer, int milliseconds)
 }
 
 std::uint32_t MainWindow::OpenWave(std::string_view fileName) { return audio_.Open(SoundFilePath(ToQString(fileName))); }
-void MainWindow::PlayWave(std::uint32_t device) { audio_.Play(device); }
-void MainWindow::StopWave(std::uint32_t device) { audio_.Stop(device); }
-void MainWindow::CloseWave(std::uint32_t device) { audio_.Close(device); }
+void MainWindow::PlayWave(std::uint32_t device)
+{
+    // The start sound waits for the first screen to show: finding the sound
+    // output (asking the sound server) would keep the title from showing.
+    if (!firstShown_) {
+        soundsWaiting_.append(device);
+        return;
+    }
+    audio_.Play(device);
+}
+
+void MainWindow::StopWave(std::uint32_t device)
+{
+    PlayWaitingSounds();
+    audio_.Stop(device);
+}
+
+void MainWindow::CloseWave(std::uint32_t device)
+{
+    PlayWaitingSounds();
+    audio_.Close(device);
+}
+
+void MainWindow::PlayWaitingSounds()
+{
+    // In the order asked for, before anything else is done with them.
+    for (const std::uint32_t device : std::exchange(soundsWaiting_, {}))
+        audio_.Play(device);
+}
 
 // The dialogs are made when first needed: the first screen shows sooner.
 std::optional<NewGameChoice> MainWindow::RunNewGameDialog()
@@ -547,8 +576,13 @@ void MainWindow::EnsureStage()
 
 void MainWindow::AfterFirstShow()
 {
-    // What the first screen does not need waits until it shows: the icon
-    // (reading it looks through every picture format Qt has).
+    if (firstShown_)
+        return;
+    firstShown_ = true;
+    // What the first screen does not need waits until it shows: the sounds
+    // asked for meanwhile, and the icon (reading it looks through every
+    // picture format Qt has).
+    PlayWaitingSounds();
     setWindowIcon(QIcon(QStringLiteral(":/icon/zandrel.png")));
 }
 
@@ -710,6 +744,9 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
+    // Should the game area not be painted soon (a window shown minimised),
+    // the start sound does not wait for it.
+    QTimer::singleShot(kFirstShowWaitMs, this, [this] { AfterFirstShow(); });
     Settle();
     // A screen of another resolution needs the stage drawn anew.
     if (QWindow* window = windowHandle())
