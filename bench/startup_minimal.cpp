@@ -1,16 +1,15 @@
 // The yardstick of the game's start-up: the least a Qt program with widgets
 // does to show something, an 800 x 600 window (or, with --full-screen, a
-// full-screen one) that paints once: a white ground and a line of text. With ZANDREL_FIRST_PAINT_EXIT set it
-// tells the moment of that paint as the game does (first-paint-ns N, the
-// steady clock's nanoseconds) and quits; tools/bench-table compares the two.
+// full-screen one) that paints once: a white ground and a line of text. With
+// ZANDREL_FIRST_PAINT_EXIT set it tells the moment of that paint with the
+// game's own line and quits; tools/bench-table compares the two.
+
+#include "platform/qt/first_paint_line.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
 
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -25,14 +24,10 @@ protected:
         // part of what a Qt program needs before its first picture.
         painter.drawText(20, 40, QStringLiteral("Minimal"));
         painter.end();
-        if (told_ || !qEnvironmentVariableIsSet("ZANDREL_FIRST_PAINT_EXIT"))
+        if (told_ || !qEnvironmentVariableIsSet(kFirstPaintExitVariable))
             return;
         told_ = true;
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("first-paint-ns %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-        std::fflush(stdout);
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        TellFirstPaintAndQuit();
     }
 
 private:

@@ -4,14 +4,7 @@
 
 #include "core/game_key.h"
 #include "core/screen_button.h"
-#include "duel/duel_screen.h"
-#include "season/calendar_screen.h"
-#include "season/mage_info_screen.h"
-#include "season/shop_screen.h"
-#include "season/tournament_screen.h"
-#include "shell/title_screen.h"
-#include "shell/town_screen.h"
-#include "world/ranking_screen.h"
+#include "support/screen_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +13,6 @@
 #include <string>
 
 namespace {
-
-struct Screen {
-    const char* Name;
-    std::span<const TScreenButton> (*Buttons)();
-};
-
-constexpr Screen kScreens[] = {
-    {"title", TitleScreenButtons},       {"town", TownScreenButtons},
-    {"calendar", CalendarScreenButtons}, {"ranking", RankingScreenButtons},
-    {"shop", ShopScreenButtons},         {"tournament", TournamentScreenButtons},
-    {"mage info", MageInfoScreenButtons}, {"duel", DuelScreenButtons},
-};
 
 TEST(ScreenKeys, KeysAreWrittenAsThePlayerReadsThemAndReadBackFromThatText)
 {
@@ -63,7 +44,7 @@ TEST(ScreenKeys, NoKeyOfAScreenPressesTwoButtons)
 {
     // Two rows may share a key only when they are one button in two guises
     // at one place (the duel's "Retreat" and "Continue" never share one).
-    for (const Screen& screen : kScreens) {
+    for (const ScreenTable& screen : kScreenTables) {
         const auto buttons = screen.Buttons();
         for (std::size_t i = 0; i < buttons.size(); ++i)
             for (std::size_t j = i + 1; j < buttons.size(); ++j)
@@ -83,7 +64,7 @@ TEST(ScreenKeys, EveryButtonHasAKeyAndTheHelpListsIt)
     const std::size_t keys = text.find("<a name=\"keys\">");
     ASSERT_NE(keys, std::string::npos) << "no page of keys in the help";
     const std::string keyPage = text.substr(keys);
-    for (const Screen& screen : kScreens)
+    for (const ScreenTable& screen : kScreenTables)
         for (const TScreenButton& button : screen.Buttons()) {
             std::string label = button.Label.Text;
             if (button.SecondLine.Text)

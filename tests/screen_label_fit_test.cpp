@@ -4,16 +4,9 @@
 // The table alone cannot show this: it depends on the font's real widths.
 
 #include "core/screen_button.h"
-#include "duel/duel_screen.h"
 #include "platform/image_canvas.h"
-#include "season/calendar_screen.h"
-#include "season/mage_info_screen.h"
-#include "season/shop_screen.h"
-#include "season/tournament_screen.h"
-#include "shell/title_screen.h"
-#include "shell/town_screen.h"
 #include "support/gui_application.h"
-#include "world/ranking_screen.h"
+#include "support/screen_tables.h"
 
 #include <QImage>
 
@@ -22,18 +15,6 @@
 #include <cmath>
 
 namespace {
-
-struct Screen {
-    const char* Name;
-    std::span<const TScreenButton> (*Buttons)();
-};
-
-constexpr Screen kScreens[] = {
-    {"title", TitleScreenButtons},       {"town", TownScreenButtons},
-    {"calendar", CalendarScreenButtons}, {"ranking", RankingScreenButtons},
-    {"shop", ShopScreenButtons},         {"tournament", TournamentScreenButtons},
-    {"mage info", MageInfoScreenButtons}, {"duel", DuelScreenButtons},
-};
 
 int FaceInset(TButtonFace face) { return face == TButtonFace::Large ? 3 : 2; }
 
@@ -77,7 +58,7 @@ TEST(ScreenLabelFit, EveryLabelKeepsGreyBetweenItsInkAndTheFaceEdgeAtEveryZoom)
     EnsureGuiApplication();
     const TGameState g;
     for (const double scale : {1.0, 1.25, 1.5, 2.0, 3.0}) {
-        for (const Screen& screen : kScreens) {
+        for (const ScreenTable& screen : kScreenTables) {
             for (TScreenButton button : screen.Buttons()) {
                 if (!button.Label.Text)
                     continue;

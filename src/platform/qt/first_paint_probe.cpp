@@ -2,13 +2,9 @@
 
 #include "platform/qt/main_window.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWindow>
 
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -33,12 +29,7 @@ protected:
         const QWindow* shown = window_.windowHandle();
         if (window_.ScreenPainted() && shown && shown->geometry().size() == window_.size()) {
             told_ = true;
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf("first-paint-ns %lld\n",
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stdout);
-            // Out of the event loop at once: closing the window would save its settings.
-            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            TellFirstPaintAndQuit();
         }
         return true;
     }

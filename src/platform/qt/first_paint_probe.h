@@ -5,12 +5,10 @@
 // benchmark, which starts the program with ZANDREL_FIRST_PAINT_EXIT set and
 // compares the moment with the time it started the program.
 
+#include "platform/qt/first_paint_line.h"
+
 class MainWindow;
 
-// The environment variable that asks for the probe.
-constexpr const char* kFirstPaintExitVariable = "ZANDREL_FIRST_PAINT_EXIT";
-
-// Watches the window's game area from now on. The line written is
-// "first-paint-ns N", N the steady clock's nanoseconds (CLOCK_MONOTONIC, the
-// same clock for every process of the machine).
+// Watches the window's game area from now on, and tells the first paint of
+// the game's screen with TellFirstPaintAndQuit.
 void QuitAtFirstPaintedScreen(MainWindow& window);
