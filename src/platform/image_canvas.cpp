@@ -1,5 +1,6 @@
 #include "platform/image_canvas.h"
 
+#include "platform/kilobyte_cache.h"
 #include "platform/stage_geometry.h"
 
 #include <QString>
@@ -219,32 +220,31 @@ const ImageCanvas::TextInk& ImageCanvas::InkFor(const QString& text)
     // device's size: the same line breaks and widths at every scale, sharp.
     // Drawn once on a transparent image with room around the cell for
     // glyphs that reach past it, then cut to the pixels that show.
-    const QFontMetrics& metrics = CurrentFace().Metrics;
     const int room = cellHeight_;
     const QRect area = ToDevice(0, 0, Advance(text) + 2 * room, cellHeight_ + 2 * room);
     const QPoint corner(StageToDevice(room, scale_), StageToDevice(room, scale_));
     QImage canvas(area.size() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
+    DrawGlyphs(painter, corner, text);
+    painter.end();
+    TextInk ink;
+    if (const QRect bounds = InkBounds(canvas); !bounds.isEmpty())
+        ink = TextInk{canvas.copy(bounds), bounds.topLeft() - corner};
+    const qsizetype bytes = ink.Ink.sizeInBytes();
+    return KeepByKilobytes(inks_, key, std::move(ink), bytes, oversizedInk_);
+}
+
+void ImageCanvas::DrawGlyphs(QPainter& painter, QPoint corner, const QString& text)
+{
+    painter.save();
     painter.translate(corner);
     if (scale_ != 1.0)
         painter.scale(scale_, scale_);
     painter.setFont(CurrentFace().Font);
     painter.setPen(fontColour_);
-    painter.drawText(0, metrics.ascent(), text);
-    painter.end();
-    TextInk ink;
-    if (const QRect bounds = InkBounds(canvas); !bounds.isEmpty())
-        ink = TextInk{canvas.copy(bounds), bounds.topLeft() - corner};
-    const qsizetype cost = std::max<qsizetype>(1, ink.Ink.sizeInBytes() / 1024);
-    if (cost > inks_.maxCost()) {
-        // Larger than the whole cache: kept only until the next such text.
-        oversizedInk_ = std::move(ink);
-        return oversizedInk_;
-    }
-    auto* kept = new TextInk(std::move(ink));
-    inks_.insert(key, kept, cost);
-    return *kept;
+    painter.drawText(0, CurrentFace().Metrics.ascent(), text);
+    painter.restore();
 }
 
 void ImageCanvas::TextOut(int x, int y, std::string_view text)
@@ -264,14 +264,7 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
         const int room = StageToDevice(cellHeight_, scale_);
         Paint(cell.adjusted(-room, -room, room, room), [&](QPainter& painter) {
             painter.fillRect(cell, brush_);
-            painter.save();
-            painter.translate(cell.topLeft());
-            if (scale_ != 1.0)
-                painter.scale(scale_, scale_);
-            painter.setFont(CurrentFace().Font);
-            painter.setPen(fontColour_);
-            painter.drawText(0, CurrentFace().Metrics.ascent(), s);
-            painter.restore();
+            DrawGlyphs(painter, cell.topLeft(), s);
         });
         return;
     }

@@ -108,6 +108,10 @@ private:
     const Face& FaceFor(int cellHeight);
     const Face& CurrentFace();
     const TextInk& InkFor(const QString& text);
+    // The text's glyphs in the current font and colour, the top left corner
+    // of its cell at corner (device pixels), at the canvas's scale. Both ways
+    // a text is drawn go through here, so that they give the same pixels.
+    void DrawGlyphs(QPainter& painter, QPoint corner, const QString& text);
     // The text's width in stage pixels at the current font.
     int Advance(const QString& text);
     // Draws with the batch's painter or one of its own, and reports the

@@ -1,5 +1,7 @@
 #include "platform/scaled_pictures.h"
 
+#include "platform/kilobyte_cache.h"
+
 #include <algorithm>
 
 QImage ScalePicture(const QImage& picture, QSize size, PictureFilter filter)
@@ -29,15 +31,8 @@ const QImage& ScaledPictures::Get(int id, const QImage& source, QSize size)
     if (const QImage* found = cache_.object(key))
         return *found;
     QImage scaled = ScalePicture(source, size, filter_);
-    const qsizetype cost = std::max<qsizetype>(1, scaled.sizeInBytes() / 1024);
-    if (cost > cache_.maxCost()) {
-        // Larger than the whole cache: kept until the next one.
-        oversized_ = std::move(scaled);
-        return oversized_;
-    }
-    auto* kept = new QImage(std::move(scaled));
-    cache_.insert(key, kept, cost);
-    return *kept;
+    const qsizetype bytes = scaled.sizeInBytes();
+    return KeepByKilobytes(cache_, key, std::move(scaled), bytes, oversized_);
 }
 
 void ScaledPictures::Clear()
