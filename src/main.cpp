@@ -2,6 +2,7 @@
 // The game's entry: the window, or the script mode with --script.
 
 #include "platform/qt/command_line.h"
+#include "platform/qt/deferred_icon_style.h"
 #include "platform/qt/first_paint_probe.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/release_info.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("zandrel"));
     QApplication::setApplicationVersion(QString::fromLatin1(kGameVersion));
     // Lets a Wayland desktop match the window to the installed desktop entry

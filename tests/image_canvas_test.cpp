@@ -46,6 +46,23 @@ TEST(ImageCanvas, TextFillsACellOfTheKitsHeight)
     }
 }
 
+// The size search measures on a raw copy of the face; what it finds must be
+// what the font's own measures give, at every cell height a scaled stage
+// asks for (the kit's heights up to a 5x zoom).
+TEST(ImageCanvas, EveryCellHeightGetsTheLargestFontThatFits)
+{
+    EnsureGuiApplication();
+    for (int cell = 1; cell <= 120; ++cell) {
+        const QFont font = ImageCanvas::GameFont(cell);
+        // (The smallest size is taken even when its line is too high.)
+        if (font.pixelSize() > 1)
+            EXPECT_LE(QFontMetrics(font).height(), cell) << cell;
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + 1);
+        EXPECT_GT(QFontMetrics(larger).height(), cell) << cell;
+    }
+}
+
 // The canvas draws each text once on its own and copies it after that; at
 // the stage's own scale the pixels are exactly those of drawing the text
 // straight on the stage, the first time and every time after, also for

@@ -3,6 +3,7 @@
 #include "platform/kilobyte_cache.h"
 #include "platform/stage_geometry.h"
 
+#include <QRawFont>
 #include <QString>
 
 #include <cmath>
@@ -48,6 +49,19 @@ QRect InkBounds(const QImage& image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The largest pixel size, searched from a guess, whose line is at most the
+// cell's height (at least 1); line heights grow with the pixel size.
+template <typename LineHeight>
+int LargestFittingSize(int guess, int cellHeight, LineHeight lineHeight)
+{
+    int chosen = guess;
+    while (chosen > 1 && lineHeight(chosen) > cellHeight)
+        --chosen;
+    while (chosen < cellHeight * 2 && lineHeight(chosen + 1) <= cellHeight)
+        ++chosen;
+    return chosen;
+}
+
 }  // namespace
 
 ImageCanvas::ImageCanvas(QImage& image, std::function<void(const QRegion&)> changed)
@@ -66,20 +80,30 @@ QFont ImageCanvas::GameFont(int cellHeight)
     font.setHintingPreference(QFont::PreferFullHinting);
     // Plain advances, no kerning pairs: "Bucket Accident" keeps its blank.
     font.setKerning(false);
-    // The search starts near the size that fits and tries only a few sizes
-    // (each size tried loads the face at that size); line heights grow with
-    // the pixel size.
-    const auto lineHeight = [&font](int pixels) {
+    // The search starts near the size that fits and tries only a few sizes.
+    // It measures them on a raw copy of the face: resizing that reuses the
+    // loaded face, where every new size of a QFont goes through the system's
+    // font matching again (some 0.3 ms each, most of the first screen's text).
+    // Liberation Sans's line is some 1.15 times its pixel size.
+    const int guess = std::max(cellHeight * 7 / 8, 1);
+    font.setPixelSize(guess);
+    QRawFont ruler = QRawFont::fromFont(font);
+    const auto lineHeight = [&font, &ruler](int pixels) {
+        if (ruler.isValid()) {
+            ruler.setPixelSize(pixels);
+            return qRound(ruler.ascent()) + qRound(ruler.descent());
+        }
         font.setPixelSize(pixels);
         return QFontMetrics(font).height();
     };
-    // Liberation Sans's line is some 1.15 times its pixel size.
-    int chosen = std::max(cellHeight * 7 / 8, 1);
-    while (chosen > 1 && lineHeight(chosen) > cellHeight)
-        --chosen;
-    while (chosen < cellHeight * 2 && lineHeight(chosen + 1) <= cellHeight)
-        ++chosen;
+    const int chosen = LargestFittingSize(guess, cellHeight, lineHeight);
     font.setPixelSize(chosen);
+    // Should the raw face measure differently from the font (a substitute
+    // face, another engine), the font's own measures decide.
+    if (ruler.isValid() && QFontMetrics(font).height() != lineHeight(chosen)) {
+        ruler = QRawFont();
+        font.setPixelSize(LargestFittingSize(guess, cellHeight, lineHeight));
+    }
     return font;
 }
 
