@@ -55,8 +55,9 @@ TEST(ImageCanvas, EveryCellHeightGetsTheLargestFontThatFits)
     for (int cell = 1; cell <= 120; ++cell) {
         const QFont font = ImageCanvas::GameFont(cell);
         // (The smallest size is taken even when its line is too high.)
-        if (font.pixelSize() > 1)
+        if (font.pixelSize() > 1) {
             EXPECT_LE(QFontMetrics(font).height(), cell) << cell;
+        }
         QFont larger = font;
         larger.setPixelSize(font.pixelSize() + 1);
         EXPECT_GT(QFontMetrics(larger).height(), cell) << cell;
