@@ -1,6 +1,7 @@
 #include "platform/image_canvas.h"
 
 #include "platform/kilobyte_cache.h"
+#include "platform/png_resource.h"
 #include "platform/stage_geometry.h"
 
 #include <QRawFont>
@@ -121,7 +122,7 @@ const QImage& ImageCanvas::Picture(int id)
 {
     auto found = pictures_.find(id);
     if (found == pictures_.end()) {
-        QImage picture(QStringLiteral(":/bitmaps/%1.png").arg(id));
+        QImage picture = ReadPngResource(QStringLiteral(":/bitmaps/%1.png").arg(id));
         // The pictures come as 16-colour files; drawn in the image's own
         // format they are copied instead of converted at every paint.
         if (!picture.isNull())

@@ -1,8 +1,8 @@
 #include "platform/qt/cursors.h"
 
+#include "platform/png_resource.h"
 #include "platform/stage_geometry.h"
 
-#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 
@@ -33,11 +33,7 @@ QCursor GameCursor(int index, double scale, double ratio, PictureFilter filter)
     if (index < 1 || index > 4)
         return QCursor(Qt::ArrowCursor);
     const TCursorPicture& c = kCursors[index - 1];
-    // Read as what it is: a reader that guesses the format first offers the
-    // file to every picture format plugin Qt has, which loads them all.
-    QImageReader reader(QStringLiteral(":/cursors/%1.png").arg(index), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    const QImage picture = ReadPngResource(QStringLiteral(":/cursors/%1.png").arg(index));
     if (picture.isNull())
         return QCursor(c.StandIn);
     if (scale == 1.0 && ratio == 1.0)

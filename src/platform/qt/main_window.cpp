@@ -2,6 +2,7 @@
 
 #include "platform/career_history_json.h"
 #include "platform/data_paths.h"
+#include "platform/png_resource.h"
 #include "platform/qt/career_record_window.h"
 #include "platform/qt/cursors.h"
 #include "platform/qt/dialogs.h"
@@ -580,10 +581,10 @@ void MainWindow::AfterFirstShow()
         return;
     firstShown_ = true;
     // What the first screen does not need waits until it shows: the sounds
-    // asked for meanwhile, and the icon (reading it looks through every
-    // picture format Qt has).
+    // asked for meanwhile, and the icon (a picture to read and hand to the
+    // desktop).
     PlayWaitingSounds();
-    setWindowIcon(QIcon(QStringLiteral(":/icon/zandrel.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadPngResource(QStringLiteral(":/icon/zandrel.png")))));
 }
 
 bool MainWindow::Enlarged() const { return isFullScreen() || isMaximized(); }
