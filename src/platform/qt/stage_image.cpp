@@ -6,9 +6,13 @@
 
 namespace {
 
-// Below this an ordinary allocation is as quick.
-constexpr std::size_t kLargeBytes = 4u << 20;
+// Below this an ordinary allocation is as quick. The stage at 1x (some
+// 1.9 MB) is above it: in one huge page its first paint takes one page
+// fault instead of some 470, each of them costly in a virtual machine.
+constexpr std::size_t kLargeBytes = 1u << 20;
 constexpr std::size_t kHugePage = 2u << 20;
+
+std::size_t WholeHugePages(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
 
 struct Mapping {
     void* Base;
@@ -33,16 +37,17 @@ QImage NewStageImage(QSize size)
     const std::size_t bytes = line * static_cast<std::size_t>(size.height());
     if (bytes < kLargeBytes)
         return QImage(size, kFormat);
-    // Room to start on a huge page's boundary, where the system can back it
-    // with huge pages.
-    const std::size_t length = bytes + kHugePage;
+    // Room to start on a huge page's boundary and to end on one: the system
+    // backs only whole huge pages of the range with them.
+    const std::size_t hugeBytes = WholeHugePages(bytes);
+    const std::size_t length = hugeBytes + kHugePage;
     void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base == MAP_FAILED)
         return QImage(size, kFormat);
     const auto address = reinterpret_cast<std::uintptr_t>(base);
     auto* start = reinterpret_cast<uchar*>((address + kHugePage - 1) & ~(std::uintptr_t(kHugePage) - 1));
 #ifdef MADV_HUGEPAGE
-    madvise(start, bytes, MADV_HUGEPAGE);
+    madvise(start, hugeBytes, MADV_HUGEPAGE);
 #endif
     return QImage(start, size.width(), size.height(), static_cast<qsizetype>(line), kFormat, Unmap,
                   new Mapping{base, length});
