@@ -10,6 +10,11 @@ QString DataDirectory()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zandrel"));
 }
 
+QString PluginDirectory()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zandrel"));
+}
+
 QString SoundFilePath(const QString& fileName, const QString& dataDirectory)
 {
     // The game names its sounds without a folder; anything else is not one

@@ -1,6 +1,6 @@
 #pragma once
 // Where the game finds its files: the data installed beside the program
-// (sounds, help pages) and the user's settings file.
+// (sounds, help pages), its plugins and the user's settings file.
 
 #include "core/host.h"
 
@@ -8,6 +8,9 @@
 
 // <folder of the program>/../share/zandrel, whatever the current directory is.
 QString DataDirectory();
+// <folder of the program>/../lib/zandrel: the plugins that hold the parts
+// of the window loaded on first need (sound output, career record).
+QString PluginDirectory();
 // A sound by its bare file name ("klick.wav") in the data folder; empty for
 // a name that is not a bare file name.
 QString SoundFilePath(const QString& fileName, const QString& dataDirectory = DataDirectory());

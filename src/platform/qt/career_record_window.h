@@ -5,22 +5,18 @@
 // matches, knock-outs, the best ranking, prize money by season) and a page
 // for each season with its summary.
 
-#include "season/career_history.h"
-
-#include <QWidget>
+#include "platform/qt/career_record_view.h"
 
 class QChart;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
 
-class CareerRecordWindow : public QWidget {
+class CareerRecordWindow : public CareerRecordView {
 public:
     explicit CareerRecordWindow(QWidget* parent = nullptr);
 
-    // Shows the history anew. The page shown stays the one the player chose,
-    // unless openNewestSeason (a season has just ended): its page opens.
-    void ShowHistory(const TCareerHistory& history, bool openNewestSeason = false);
+    void ShowHistory(const TCareerHistory& history, bool openNewestSeason = false) override;
 
 private:
     void FillCharts(const TCareerHistory& history);

@@ -1,14 +1,26 @@
 #include "platform/qt/wave_player.h"
 
-#include "platform/qt/sound_format.h"
+#include "platform/qt/plugin_loading.h"
 
-#include <QMediaDevices>
 #include <QTimer>
 
-WavePlayer::WavePlayer(std::function<void()> notice, QObject* parent)
-    : QObject(parent), notice_(std::move(notice)),
-      output_([this](std::uint64_t clip, bool heard) { OutputEnded(static_cast<std::uint32_t>(clip), heard); })
+WavePlayer::WavePlayer(std::function<void()> notice, QObject* parent, QString pluginName)
+    : QObject(parent), notice_(std::move(notice)), pluginName_(std::move(pluginName))
 {
+}
+
+void WavePlayer::PrepareOutput()
+{
+    if (outputTried_)
+        return;
+    outputTried_ = true;
+    auto* plugin = LoadPlugin<WaveOutputPlugin>(pluginName_, outputMissing_);
+    if (!plugin) {
+        qWarning("zandrel: the sounds stay silent: %s", qUtf8Printable(outputMissing_));
+        return;
+    }
+    output_ = plugin->NewOutput(
+        [this](std::uint64_t clip, bool heard) { OutputEnded(static_cast<std::uint32_t>(clip), heard); });
 }
 
 std::uint32_t WavePlayer::Open(const QString& path)
@@ -32,41 +44,21 @@ std::uint32_t WavePlayer::Open(const QString& path)
     return id;
 }
 
-QByteArray WavePlayer::SamplesFor(const QString& path, const QAudioFormat& format)
-{
-    if (format != convertedFormat_) {
-        converted_.clear();
-        convertedFormat_ = format;
-    }
-    if (const auto found = converted_.constFind(path); found != converted_.constEnd())
-        return *found;
-    auto decoded = decoded_.constFind(path);
-    if (decoded == decoded_.constEnd())
-        decoded = decoded_.insert(path, ReadWavePcm(path));
-    const QByteArray samples = *decoded ? ConvertPcm(**decoded, format) : QByteArray();
-    converted_.insert(path, samples);
-    return samples;
-}
-
 void WavePlayer::Play(std::uint32_t id)
 {
     const auto found = devices_.find(id);
     if (found == devices_.end())
         return;
     found->NoticeArmed = true;
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull()) {
-        PlaySilently(id);
-        return;
-    }
-    const QAudioFormat format = StreamFormatFor(output);
-    const QByteArray samples = SamplesFor(found->Path, format);
-    if (samples.isEmpty()) {
+    PrepareOutput();
+    auto decoded = decoded_.constFind(found->Path);
+    if (decoded == decoded_.constEnd())
+        decoded = decoded_.insert(found->Path, ReadWavePcm(found->Path));
+    if (!output_ || !*decoded || !output_->Play(id, found->Path, **decoded)) {
         PlaySilently(id);
         return;
     }
     found->Silence->stop();
-    output_.Play(id, samples, format, output);
 }
 
 void WavePlayer::PlaySilently(std::uint32_t id)
@@ -98,7 +90,8 @@ void WavePlayer::Stop(std::uint32_t id)
 {
     if (!devices_.contains(id))
         return;
-    output_.Stop(id);
+    if (output_)
+        output_->Stop(id);
     // A sound cut off sends its notice too.
     Ended(id);
 }
@@ -108,7 +101,8 @@ void WavePlayer::Close(std::uint32_t id)
     const auto found = devices_.find(id);
     if (found == devices_.end())
         return;
-    output_.Stop(id);
+    if (output_)
+        output_->Stop(id);
     found->Silence->disconnect(this);
     found->Silence->deleteLater();
     devices_.erase(found);

@@ -1,20 +1,20 @@
 #pragma once
 // The window's audio device: plays the game's wave files one by one through
 // the one sound stream, each with a notice when it has ended or was cut off.
-// Each file is read once and converted once to the stream's format. Without
-// a sound output a sound stays silent and still ends after its length.
+// Each file is read once. The stream lives in the sound plugin, loaded at the
+// first sound or when the window asks for it; without the plugin or a sound
+// output a sound stays silent and still ends after its length.
 
-#include "platform/qt/sound_output.h"
+#include "platform/qt/wave_output.h"
 #include "platform/wave_file.h"
 
-#include <QAudioFormat>
-#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTimer;
@@ -22,14 +22,24 @@ class QTimer;
 class WavePlayer : public QObject {
 public:
     // notice is called (from the event loop, never inside Play or Stop) once
-    // for every sound played, when it ends or is stopped.
-    explicit WavePlayer(std::function<void()> notice, QObject* parent = nullptr);
+    // for every sound played, when it ends or is stopped. The sound plugin is
+    // looked for under its own name in the program's plugin folder, or under
+    // pluginName (which the tests name to go without it).
+    explicit WavePlayer(std::function<void()> notice, QObject* parent = nullptr,
+                        QString pluginName = QLatin1String(kWaveOutputPluginName));
 
     // A device for the wave file; 0 when the file is missing or not a wave file.
     std::uint32_t Open(const QString& path);
     void Play(std::uint32_t device);
     void Stop(std::uint32_t device);
     void Close(std::uint32_t device);
+
+    // Loads the sound plugin now if it has not been tried yet, so that the
+    // first sound does not wait for it.
+    void PrepareOutput();
+    // Why there is no sound output: empty while there is one or none was
+    // tried yet.
+    QString OutputMissing() const { return outputMissing_; }
 
 private:
     struct Device {
@@ -39,19 +49,19 @@ private:
         bool NoticeArmed = false;
     };
 
-    // The file's samples in the format, converted at their first use; empty
-    // when the file holds none that can be played.
-    QByteArray SamplesFor(const QString& path, const QAudioFormat& format);
     void PlaySilently(std::uint32_t device);
     void OutputEnded(std::uint32_t device, bool heard);
     void Ended(std::uint32_t device);
     void PostNotice();
 
     std::function<void()> notice_;
+    QString pluginName_;
     QHash<std::uint32_t, Device> devices_;
     std::uint32_t nextDevice_ = 1;
     QHash<QString, std::optional<WavePcm>> decoded_;
-    QAudioFormat convertedFormat_;
-    QHash<QString, QByteArray> converted_;  // in convertedFormat_
-    SoundOutput output_;
+    bool outputTried_ = false;
+    QString outputMissing_;
+    // Null until loaded, or without the plugin. Last, so that the stream
+    // goes first.
+    std::unique_ptr<WaveOutput> output_;
 };
