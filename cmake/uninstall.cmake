@@ -5,8 +5,8 @@
 #   cmake -D MANIFEST=<build>/install_manifest.txt -P cmake/uninstall.cmake
 # The manifest names the files without DESTDIR; an installation staged with
 # DESTDIR is removed with the same DESTDIR in the environment.
-# Then the game's own folders (share/zandrel/..., share/doc/zandrel) go too,
-# once empty; shared folders such as bin/ or share/applications stay, even
+# Then the game's own folders (share/zandrel/..., share/doc/zandrel,
+# lib/zandrel) go too, once empty; shared folders such as bin/ or share/applications stay, even
 # when empty, for they may have been there before.
 
 if(NOT MANIFEST)
@@ -29,7 +29,7 @@ foreach(file IN LISTS installed)
   # Climb the game's own folders while they are empty (rmdir leaves a
   # folder that still holds anything).
   get_filename_component(folder "${file}" DIRECTORY)
-  while(folder MATCHES "/share/(doc/)?zandrel(/[^/]+)*$")
+  while(folder MATCHES "/(share/(doc/)?|lib/)zandrel(/[^/]+)*$")
     execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
     if(failed)
       break()

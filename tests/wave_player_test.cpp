@@ -2,7 +2,8 @@
 // PulseAudio daemon whose output is recorded. The end notice comes once the
 // last sample has been heard, a new sound cuts off the one playing at once,
 // a server that goes away leaves the player working and a stream is opened
-// again once it is back; without any server every sound still ends.
+// again once it is back; without any server, or without the sound plugin,
+// every sound still ends.
 
 #include "platform/qt/wave_player.h"
 #include "support/sound_server.h"
@@ -58,8 +59,11 @@ long long Ms(std::chrono::steady_clock::duration d) { return duration_cast<milli
 
 // The player with its notices counted and timed.
 struct Listener {
+    explicit Listener(QString plugin = QLatin1String(kWaveOutputPluginName)) : Plugin(std::move(plugin)) {}
+
+    QString Plugin;
     std::vector<SteadyTime> Notices;
-    WavePlayer Player{[this] { Notices.push_back(std::chrono::steady_clock::now()); }};
+    WavePlayer Player{[this] { Notices.push_back(std::chrono::steady_clock::now()); }, nullptr, Plugin};
 
     // As the game starts a sound: the one playing stopped and closed, the
     // new one opened and played.
@@ -206,6 +210,32 @@ TEST(WavePlayerDeathTest, WithoutAServerEverySoundEndsAfterItsLength)
             std::exit(ended && clock.elapsed() >= 990 && clock.elapsed() < 3000 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A sound plugin that cannot be had (missing, or a plugin of another
+// kind) leaves every sound silent, and each still ends after its length.
+TEST(WavePlayerWithoutItsPlugin, EverySoundEndsAfterItsLength)
+{
+    EnsureApplication();
+    for (const char* plugin : {"zandrel_no_such_plugin", "zandrel_career_record"}) {
+        SCOPED_TRACE(plugin);
+        Listener listener{QLatin1String(plugin)};
+        QElapsedTimer clock;
+        clock.start();
+        listener.Start("defend.wav");  // one second long
+        ASSERT_TRUE(Spin([&] { return !listener.Notices.empty(); }, 5s)) << "no end notice";
+        EXPECT_GE(clock.elapsed(), 990);
+        EXPECT_LT(clock.elapsed(), 3000);
+        // Why, with the place looked in, for the warning.
+        EXPECT_TRUE(listener.Player.OutputMissing().contains(QLatin1String("lib/zandrel")))
+            << listener.Player.OutputMissing().toStdString();
+        // A sound cut off ends at once, without a second notice later.
+        const std::uint32_t device = listener.Start("town.wav");
+        listener.Player.Stop(device);
+        ASSERT_TRUE(Spin([&] { return listener.Notices.size() == 2; }, 1s));
+        Spin([] { return false; }, 300ms);
+        EXPECT_EQ(listener.Notices.size(), 2u);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The career record window in the real game under a real X server: a
 // three-season career saved with its history, opened from Game > Open recent,
 // then Game > Career record (F2). A grab of the record window is checked for
-// its size and for charts that have lines drawn in their plot areas.
+// its size and for charts that have lines drawn in their plot areas. And a
+// program without its plugins, which says why it shows no record.
 
 #include "support/child_process.h"
 #include "support/game_area.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -124,6 +126,48 @@ TEST(CareerRecordWindow, ThreeSeasonsOfChartsInTheRealWindow)
          {QPoint(0, 0), QPoint(halfWidth, 0), QPoint(0, halfHeight), QPoint(halfWidth, halfHeight)})
         EXPECT_GT(LinePixels(shot.copy(QRect(corner, QSize(halfWidth, halfHeight)))), 50)
             << "the chart at " << corner.x() << "," << corner.y();
+    EXPECT_TRUE(game.Running());
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The program alone in bin/ beside its data, without its plugins: Game >
+// Career record says why the record cannot be shown, the sounds stay silent,
+// and the game goes on.
+TEST(CareerRecordWindow, WithoutItsPluginTheMenuSaysWhy)
+{
+    ASSERT_TRUE(OnPath("Xvfb") && OnPath("xdotool") && OnPath("openbox"))
+        << "the X-server tests need Xvfb, xdotool and openbox (make test-deps)";
+    const TempDir config, root;
+    const std::filesystem::path built = std::filesystem::path(ZandrelBinary()).parent_path().parent_path();
+    std::filesystem::create_directory(root / "bin");
+    std::filesystem::copy_file(ZandrelBinary(), root / "bin/zandrel");
+    std::filesystem::create_directory_symlink(built / "share", root / "share");
+    XServer server;
+    ASSERT_FALSE(server.Display.empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server.Display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+
+    ChildProcess manager(std::vector<std::string>{"openbox"});
+    std::this_thread::sleep_for(1s);
+    ChildProcess::Options options;
+    options.StandardError = root / "errors";
+    ChildProcess game(std::vector<std::string>{root / "bin/zandrel", "--seed", "5"}, options);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel$"); })) << "no window titled Zandrel";
+    ASSERT_TRUE(Shell("xdotool key F2"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Career record$"); })) << "no message";
+    const std::string errors = FileText(root / "errors");
+    EXPECT_NE(errors.find("the career record cannot be shown"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("lib/zandrel/zandrel_career_record"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("the sounds stay silent"), std::string::npos) << errors;
+    ASSERT_TRUE(Shell("xdotool key Return"));
+    EXPECT_TRUE(WaitFor([] { return !WindowNamed("^Career record$"); }));
     EXPECT_TRUE(game.Running());
 }
 

@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# `cmake --install` into an empty prefix puts the program, its data and what
-# desktops read in their places; the installed program, started from /,
-# finds its data; and the uninstall script takes every installed file away
-# again, the game's own folders with them, from a DESTDIR stage too.
+# `cmake --install` into an empty prefix puts the program, its plugins, its
+# data and what desktops read in their places; the installed program,
+# started from /, finds its data; and the uninstall script takes every
+# installed file away again, the game's own folders with them, from a
+# DESTDIR stage too.
 #   check_install.sh SOURCE_DIR BUILD_DIR APP_ID
 set -eu
 source=$1 build=$2 id=$3
@@ -25,7 +26,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 status=0
 fail() { echo "$*"; status=1; }
 for path in \
-  bin/zandrel \
+  bin/zandrel lib/zandrel/libzandrel_sound.so lib/zandrel/libzandrel_career_record.so \
   share/zandrel/sounds/klick.wav share/zandrel/help/game.html share/zandrel/help/spellbook.html \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
@@ -63,7 +64,7 @@ fi
 cmake -D MANIFEST="$manifest" -P "$source/cmake/uninstall.cmake" >"$work/uninstall.log"
 left=$(cd "$prefix" && find . -type f -o -type l)
 [ -z "$left" ] || fail "left after uninstalling: $left"
-for folder in share/zandrel share/doc/zandrel; do
+for folder in share/zandrel share/doc/zandrel lib/zandrel; do
   [ ! -e "$prefix/$folder" ] || fail "left after uninstalling: the folder $folder"
 done
 # A staged installation (DESTDIR, as packagers make them) is removed from

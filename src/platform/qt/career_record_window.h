@@ -3,7 +3,8 @@
 // charts (the ranking after every tournament, the tournament points, the
 // level and the money, season boundaries marked), its tables (titles,
 // matches, knock-outs, the best ranking, prize money by season) and a page
-// for each season with its summary.
+// for each season with its summary. Built into the career record plugin
+// (career_record_plugin.cpp), never into the program itself.
 
 #include "platform/qt/career_record_view.h"
 

@@ -336,6 +336,7 @@ void MainWindow::ShowCareerRecord()
         QString whyNot;
         auto* plugin = LoadPlugin<CareerRecordPlugin>(QLatin1String(kCareerRecordPluginName), whyNot);
         if (!plugin) {
+            qWarning("zandrel: the career record cannot be shown: %s", qUtf8Printable(whyNot));
             QMessageBox::warning(this, QStringLiteral("Career record"),
                                  QStringLiteral("The career record cannot be shown: its window could not be "
                                                 "loaded.\n\n%1")

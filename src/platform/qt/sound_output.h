@@ -7,7 +7,8 @@
 //
 // The stream runs in a thread of its own, so that a busy window (a dialog
 // being built, a large repaint) never starves it. The output must go before
-// the application does.
+// the application does. Built into the sound plugin
+// (sound_output_plugin.cpp), never into the program itself.
 
 #include <QAudioDevice>
 #include <QAudioFormat>
