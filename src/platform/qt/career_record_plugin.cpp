@@ -1,17 +1,5 @@
-// The career record plugin: Game > Career record's window on Qt Charts.
+#include "platform/qt/career_record_plugin.h"
 
-#include "platform/qt/career_record_view.h"
 #include "platform/qt/career_record_window.h"
 
-#include <QObject>
-
-class CareerRecordWindowPlugin : public QObject, public CareerRecordPlugin {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID ZANDREL_CAREER_RECORD_IID)
-    Q_INTERFACES(CareerRecordPlugin)
-
-public:
-    CareerRecordView* NewWindow(QWidget* parent) override { return new CareerRecordWindow(parent); }
-};
-
-#include "career_record_plugin.moc"
+CareerRecordView* CareerRecordWindowPlugin::NewWindow(QWidget* parent) { return new CareerRecordWindow(parent); }

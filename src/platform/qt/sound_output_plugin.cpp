@@ -1,16 +1,13 @@
-// The sound plugin: the window's sound output on Qt Multimedia, the stream's
-// format chosen for the default device and each sound converted to it.
+#include "platform/qt/sound_output_plugin.h"
 
 #include "platform/qt/sound_format.h"
 #include "platform/qt/sound_output.h"
-#include "platform/qt/wave_output.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QHash>
 #include <QMediaDevices>
-#include <QObject>
 
 namespace {
 
@@ -56,16 +53,7 @@ private:
 
 }  // namespace
 
-class SoundOutputPlugin : public QObject, public WaveOutputPlugin {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID ZANDREL_WAVE_OUTPUT_IID)
-    Q_INTERFACES(WaveOutputPlugin)
-
-public:
-    std::unique_ptr<WaveOutput> NewOutput(WaveOutput::Ended ended) override
-    {
-        return std::make_unique<DeviceWaveOutput>(std::move(ended));
-    }
-};
-
-#include "sound_output_plugin.moc"
+std::unique_ptr<WaveOutput> SoundOutputPlugin::NewOutput(WaveOutput::Ended ended)
+{
+    return std::make_unique<DeviceWaveOutput>(std::move(ended));
+}
