@@ -29,6 +29,7 @@
 #include "platform/qt/game_view.h"
 #include "platform/qt/main_window.h"
 #include "platform/stage_geometry.h"
+#include "platform/stored_picture.h"
 #include "shell/main_form.h"
 
 #include "quiet_host.h"
@@ -361,13 +362,6 @@ QSize AnchorSize(SizeId size)
     return {};
 }
 
-QImage GamePicture(int id)
-{
-    QImage picture(QStringLiteral(":/bitmaps/%1.png").arg(id));
-    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
-}
-
 // A frame as a plain QPainter program draws it: its pictures prepared at the
 // frame's scale beforehand, then a background over the whole frame, 40
 // sprites and 30 lines of text.
@@ -376,8 +370,8 @@ void Anchor(benchmark::State& state, const SizeCase& size)
     const QSize device = AnchorSize(size.Id);
     const double scale = device.height() / 600.0;
     QImage frame(device, QImage::Format_RGB32);
-    const QImage background = GamePicture(picTown).scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QImage casting = GamePicture(picPlayerCasting);
+    const QImage background = StoredPicture(picTown).scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage casting = StoredPicture(picPlayerCasting);
     const QImage sprite = casting.scaled(casting.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleStrategy(QFont::NoAntialias);

@@ -1,15 +1,23 @@
 // The pictures, cursors and icon compiled into the program: every picture of
 // the catalogue at its exact size in the 16-colour look, edges that meet the
-// screens' fills in exactly those colours, cursors whose hot spots sit on the
-// tips that point, and the icon.
+// screens' fills in exactly those colours, the stored pixels the window
+// paints from exactly those of the 16-colour files, cursors whose hot spots
+// sit on the tips that point, and the icon.
+
+#include "platform/image_canvas.h"
+#include "platform/stored_picture.h"
+#include "support/gui_application.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QResource>
 #include <QSet>
 #include <QString>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -79,6 +87,80 @@ TEST(Pictures, TheCatalogueHasNoOtherPictures)
     expected.sort();
     found.sort();
     EXPECT_EQ(found, expected);
+}
+
+// The program paints from the stored pixels: each must be its 16-colour
+// file converted as the window converted it on first use, pixel for pixel,
+// and shown over the program's own bytes rather than a copy.
+TEST(StoredPictures, AreTheSixteenColourFilesConvertedAndAreNotCopied)
+{
+    for (const auto& entry : kCatalogue) {
+        SCOPED_TRACE("picture " + std::to_string(entry.Id));
+        const QImage file = Picture(entry.Id);
+        const QImage converted =
+            file.convertToFormat(file.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        const QImage stored = StoredPicture(entry.Id);
+        ASSERT_FALSE(stored.isNull());
+        EXPECT_EQ(stored.format(), converted.format());
+        EXPECT_EQ(stored, converted);
+        const QResource resource(QStringLiteral(":/pixels/%1.raw").arg(entry.Id));
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+        EXPECT_EQ(stored.constBits(), resource.data() + 16) << "the picture is the program's own bytes";
+    }
+}
+
+// Stored bytes that are not a whole picture (cut short, another tag, a format
+// the window does not paint from, rows of the wrong length) give a null
+// picture, as does an id the program has no picture for; the canvas draws
+// nothing for a null picture.
+TEST(StoredPictures, DamagedOrMissingGiveANullPicture)
+{
+    const QResource resource(QStringLiteral(":/pixels/%1.raw").arg(kCatalogue[0].Id));
+    ASSERT_TRUE(resource.isValid());
+    const QByteArray whole(reinterpret_cast<const char*>(resource.data()), resource.size());
+    const auto read = [](const QByteArray& bytes) {
+        return ReadStoredPicture(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    };
+    ASSERT_FALSE(read(whole).isNull());
+    const auto withWord = [&whole](int at, quint32 value) {
+        QByteArray changed = whole;
+        std::memcpy(changed.data() + at, &value, sizeof value);
+        return changed;
+    };
+    const struct {
+        const char* What;
+        QByteArray Bytes;
+    } damaged[] = {
+        {"empty", QByteArray()},
+        {"only the header", whole.left(16)},
+        {"one row short", whole.left(whole.size() - kCatalogue[0].Width * 4)},
+        {"a byte too many", whole + '\0'},
+        {"another tag", withWord(0, 0x31585a50)},
+        {"an indexed format", withWord(8, QImage::Format_Indexed8)},
+        {"a format out of range", withWord(8, 0xffffffffu)},
+        {"rows of another length", withWord(12, kCatalogue[0].Width * 4 + 4)},
+        {"no width", withWord(4, 0)},
+    };
+    for (const auto& d : damaged)
+        EXPECT_TRUE(read(d.Bytes).isNull()) << d.What;
+
+    // Bytes off their word boundary are copied, not read unaligned.
+    QByteArray shifted = '\0' + whole;
+    const QImage fromShifted =
+        ReadStoredPicture(reinterpret_cast<const uchar*>(shifted.constData()) + 1, whole.size());
+    EXPECT_EQ(fromShifted, read(whole));
+
+    EXPECT_TRUE(StoredPicture(9999).isNull());
+    EnsureGuiApplication();
+    QImage stage(800, 600, QImage::Format_RGB32);
+    stage.fill(Qt::white);
+    const QImage before = stage;
+    ImageCanvas canvas(stage);
+    EXPECT_TRUE(canvas.PictureSize(9999).isEmpty());
+    EXPECT_FALSE(canvas.PictureIsOpaque(9999));
+    canvas.DrawBitmap(9999, 10, 10);
+    canvas.CopyBitmapRect(9999, 0, 0, 20, 20, 10, 10, 30, 30);
+    EXPECT_EQ(stage, before);
 }
 
 // Where a picture meets a fill of its screen, its edge has exactly the

@@ -1,8 +1,8 @@
 #include "platform/image_canvas.h"
 
 #include "platform/kilobyte_cache.h"
-#include "platform/png_resource.h"
 #include "platform/stage_geometry.h"
+#include "platform/stored_picture.h"
 
 #include <QRawFont>
 #include <QString>
@@ -122,13 +122,9 @@ const QImage& ImageCanvas::Picture(int id)
 {
     auto found = pictures_.find(id);
     if (found == pictures_.end()) {
-        QImage picture = ReadPngResource(QStringLiteral(":/bitmaps/%1.png").arg(id));
-        // The pictures come as 16-colour files; drawn in the image's own
-        // format they are copied instead of converted at every paint.
-        if (!picture.isNull())
-            picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                        : QImage::Format_RGB32);
-        found = pictures_.insert(id, picture);
+        // Stored in the image's own format, so drawn by copying rows, and
+        // shown over the program's own bytes: nothing is decoded or copied.
+        found = pictures_.insert(id, StoredPicture(id));
     }
     return *found;
 }

@@ -1,8 +1,11 @@
 // zandrel_picturegen: paints every picture of the game, its cursors and its
 // icon, and writes them where the build compiles them into the program.
 //
-//   zandrel_picturegen --out DIR          bitmaps/<id>.png, cursors/<n>.png, icon/*.png and
-//                                         pictures.qrc, the list the build compiles in
+//   zandrel_picturegen --out DIR          pixels/<id>.raw, bitmaps/<id>.png, cursors/<n>.png,
+//                                         icon/*.png and the lists the build compiles:
+//                                         pixels.qrc (the pictures as the window paints them),
+//                                         pictures.qrc (cursors and icon), bitmaps.qrc (the
+//                                         pictures as 16-colour files, for the tests)
 //   zandrel_picturegen --contact-sheet F  all pictures on one sheet, to look at
 //   zandrel_picturegen --duel-sheets DIR  each spell's frames on the duel screen
 //   --verbose                             also the details of the colour reduction
@@ -19,6 +22,8 @@
 #include "sheets.h"
 #include "studio.h"
 
+#include "platform/stored_picture.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -30,12 +35,11 @@
 
 namespace {
 
-// The resource list of what is compiled into the program: every picture
-// under its number, the cursors and the icon. The build hands it to the
-// resource compiler as it is, so no picture number is written in the build.
-bool WriteResourceList(const QString& out, const QStringList& files)
+// A resource list of files to compile in. The build hands the lists to the
+// resource compiler as they are, so no picture number is written in the build.
+bool WriteResourceList(const QString& path, const QStringList& files)
 {
-    QSaveFile list(out + "/pictures.qrc");
+    QSaveFile list(path);
     if (!list.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream stream(&list);
@@ -47,17 +51,31 @@ bool WriteResourceList(const QString& out, const QStringList& files)
     return list.commit();
 }
 
+// A picture as the window paints it, stored whole.
+bool WriteStoredPicture(const QImage& picture, const QString& path)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(StorePicture(picture)) >= 0 && file.commit();
+}
+
 bool WriteAll(const Studio& studio, const QString& out)
 {
-    for (const char* sub : {"bitmaps", "cursors", "icon"})
+    for (const char* sub : {"pixels", "bitmaps", "cursors", "icon"})
         QDir(out).mkpath(sub);
-    QStringList compiledIn;
+    // The program paints from the stored pixels; the 16-colour files are
+    // what the tests check the colours and edges on.
+    QStringList pixels, bitmaps;
     for (const auto& size : PictureCatalogue()) {
-        const QString file = QString("bitmaps/%1.png").arg(static_cast<int>(size.Id));
-        if (!studio.Indexed(size.Id).save(out + "/" + file))
+        const int id = static_cast<int>(size.Id);
+        const QString pixelFile = QString("pixels/%1.raw").arg(id);
+        const QString bitmapFile = QString("bitmaps/%1.png").arg(id);
+        if (!studio.Indexed(size.Id).save(out + "/" + bitmapFile) ||
+            !WriteStoredPicture(studio.Indexed(size.Id), out + "/" + pixelFile))
             return false;
-        compiledIn << file;
+        pixels << pixelFile;
+        bitmaps << bitmapFile;
     }
+    QStringList compiledIn;
     for (const auto& cursor : PaintCursors()) {
         const QString file = QString("cursors/%1.png").arg(cursor.Number);
         if (!cursor.Picture.save(out + "/" + file))
@@ -72,7 +90,8 @@ bool WriteAll(const Studio& studio, const QString& out)
         if (!PaintIcon(size).save(QString("%1/icon/zandrel-%2.png").arg(out).arg(size)))
             return false;
     }
-    return WriteResourceList(out, compiledIn);
+    return WriteResourceList(out + "/pixels.qrc", pixels) && WriteResourceList(out + "/bitmaps.qrc", bitmaps) &&
+           WriteResourceList(out + "/pictures.qrc", compiledIn);
 }
 
 }  // namespace
