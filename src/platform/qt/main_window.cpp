@@ -394,10 +394,13 @@ void MainWindow::SetCursor(int cursorIndex)
 
 void MainWindow::ShowCursor()
 {
-    if (cursorIndex_ >= 0 && cursorIndex_ < cursors_.size())
-        view_->SetStageCursor(cursors_[cursorIndex_]);
-    else
-        view_->SetStageCursor(GameCursor(cursorIndex_));
+    // Made at the stage's scale when first shown: most screens show the
+    // standard arrow, and the first screen need not wait for the others.
+    auto found = cursors_.find(cursorIndex_);
+    if (found == cursors_.end())
+        found = cursors_.insert(cursorIndex_,
+                                GameCursor(cursorIndex_, view_->Placement().Scale, devicePixelRatioF(), filter_));
+    view_->SetStageCursor(*found);
 }
 
 void MainWindow::SetSoundMenuChecked(bool soundOn)
@@ -582,8 +585,6 @@ void MainWindow::EnsureStage()
         PaintPending();
     }
     cursors_.clear();
-    for (int index = 0; index <= 4; ++index)
-        cursors_.append(GameCursor(index, placement.Scale, devicePixelRatioF(), filter_));
     ShowCursor();
     view_->update();
 }

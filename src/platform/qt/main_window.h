@@ -160,8 +160,9 @@ private:
     QPlainTextEdit* recordText_ = nullptr;
     QLabel* statusText_ = nullptr;
     int recordShown_ = -1;  // the record's change count the panel shows
-    // The five cursors at the stage's scale, and the one the game chose.
-    QList<QCursor> cursors_;
+    // The cursors shown so far at the stage's scale, by index, and the one
+    // the game chose.
+    QHash<int, QCursor> cursors_;
     int cursorIndex_ = 0;
     StageZoom zoom_ = StageZoom::One;
     StageZoom enlargedZoom_ = StageZoom::Fit;
