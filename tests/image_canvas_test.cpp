@@ -64,6 +64,26 @@ TEST(ImageCanvas, EveryCellHeightGetsTheLargestFontThatFits)
     }
 }
 
+// A height no text was drawn at yet is measured without loading its font;
+// the widths must be the font's own, also for texts its layout shapes
+// (a soft hyphen, a ligature, characters from other faces and scripts).
+TEST(ImageCanvas, WidthsAtHeightsNotDrawnYetAreTheFontsOwn)
+{
+    EnsureGuiApplication();
+    const char* texts[] = {"Open Game",   "Tournament", "jWfy, Quinn's gift!", "\u00c4rger \u00fcber \u00d6l",
+                           "soft\u00adhyphen", "\ufb01ne \u20ac", "\u540d\u524d", " ", "", "1234 $ available"};
+    QImage image(100, 60, QImage::Format_RGB32);
+    ImageCanvas canvas(image);
+    canvas.SetFontHeight(16);
+    canvas.TextOut(0, 0, "x");  // the first font loaded
+    for (int cell = 10; cell <= 48; ++cell) {
+        const QFontMetrics metrics(ImageCanvas::GameFont(cell));
+        canvas.SetFontHeight(cell);
+        for (const char* text : texts)
+            EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(QString::fromUtf8(text))) << cell << " " << text;
+    }
+}
+
 // The canvas draws each text once on its own and copies it after that; at
 // the stage's own scale the pixels are exactly those of drawing the text
 // straight on the stage, the first time and every time after, also for

@@ -1,10 +1,10 @@
 #include "platform/image_canvas.h"
 
+#include "platform/font_ruler.h"
 #include "platform/kilobyte_cache.h"
 #include "platform/stage_geometry.h"
 #include "platform/stored_picture.h"
 
-#include <QRawFont>
 #include <QString>
 
 #include <cmath>
@@ -50,19 +50,6 @@ QRect InkBounds(const QImage& image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The largest pixel size, searched from a guess, whose line is at most the
-// cell's height (at least 1); line heights grow with the pixel size.
-template <typename LineHeight>
-int LargestFittingSize(int guess, int cellHeight, LineHeight lineHeight)
-{
-    int chosen = guess;
-    while (chosen > 1 && lineHeight(chosen) > cellHeight)
-        --chosen;
-    while (chosen < cellHeight * 2 && lineHeight(chosen + 1) <= cellHeight)
-        ++chosen;
-    return chosen;
-}
-
 }  // namespace
 
 ImageCanvas::ImageCanvas(QImage& image, std::function<void(const QRegion&)> changed)
@@ -72,7 +59,7 @@ ImageCanvas::ImageCanvas(QImage& image, std::function<void(const QRegion&)> chan
 
 ImageCanvas::~ImageCanvas() = default;
 
-QFont ImageCanvas::GameFont(int cellHeight)
+QFont ImageCanvas::GameFont(int cellHeight, FontRuler* ruler)
 {
     QFont font(kFontFamily);
     // The pictures are 16-colour art: text without smoothing keeps their look
@@ -81,30 +68,26 @@ QFont ImageCanvas::GameFont(int cellHeight)
     font.setHintingPreference(QFont::PreferFullHinting);
     // Plain advances, no kerning pairs: "Bucket Accident" keeps its blank.
     font.setKerning(false);
-    // The search starts near the size that fits and tries only a few sizes.
-    // It measures them on a raw copy of the face: resizing that reuses the
-    // loaded face, where every new size of a QFont goes through the system's
-    // font matching again (some 0.3 ms each, most of the first screen's text).
-    // Liberation Sans's line is some 1.15 times its pixel size.
-    const int guess = std::max(cellHeight * 7 / 8, 1);
-    font.setPixelSize(guess);
-    QRawFont ruler = QRawFont::fromFont(font);
-    const auto lineHeight = [&font, &ruler](int pixels) {
-        if (ruler.isValid()) {
-            ruler.setPixelSize(pixels);
-            return qRound(ruler.ascent()) + qRound(ruler.descent());
-        }
+    // The sizes are tried on a ruler, a raw copy of the face, so that only
+    // the size chosen loads a font.
+    std::optional<FontRuler> own;
+    if (!ruler || !ruler->IsValid()) {
+        font.setPixelSize(FirstSizeToTry(cellHeight));
+        ruler = &own.emplace(font);
+    }
+    if (ruler->IsValid()) {
+        const int chosen = ruler->PixelSize(cellHeight);
+        font.setPixelSize(chosen);
+        if (QFontMetrics(font).height() == ruler->LineHeight(chosen))
+            return font;
+    }
+    // Should the raw face measure differently from the font (a substitute
+    // face, another engine), the font's own measures decide.
+    const auto lineHeight = [&font](int pixels) {
         font.setPixelSize(pixels);
         return QFontMetrics(font).height();
     };
-    const int chosen = LargestFittingSize(guess, cellHeight, lineHeight);
-    font.setPixelSize(chosen);
-    // Should the raw face measure differently from the font (a substitute
-    // face, another engine), the font's own measures decide.
-    if (ruler.isValid() && QFontMetrics(font).height() != lineHeight(chosen)) {
-        ruler = QRawFont();
-        font.setPixelSize(LargestFittingSize(guess, cellHeight, lineHeight));
-    }
+    font.setPixelSize(LargestFittingSize(FirstSizeToTry(cellHeight), cellHeight, lineHeight));
     return font;
 }
 
@@ -112,7 +95,7 @@ const ImageCanvas::Face& ImageCanvas::FaceFor(int cellHeight)
 {
     auto found = faces_.find(cellHeight);
     if (found == faces_.end()) {
-        const QFont font = GameFont(cellHeight);
+        const QFont font = GameFont(cellHeight, Ruler());
         found = faces_.insert(cellHeight, std::make_shared<const Face>(Face{font, QFontMetrics(font)}));
     }
     return **found;
@@ -308,9 +291,25 @@ int ImageCanvas::TextWidth(std::string_view text)
         return found->second;
     if (widths_.size() >= kMostWidths)
         widths_.clear();
-    const int width = CurrentFace().Metrics.horizontalAdvance(ToQString(text));
-    widths_.emplace(std::move(key), width);
-    return width;
+    const QString shown = ToQString(text);
+    std::optional<int> width;
+    // A height no text was drawn at yet is measured on the ruler, so that a
+    // label tried at several heights loads a font only for the one it keeps.
+    if (!faces_.contains(cellHeight_))
+        if (FontRuler* ruler = Ruler())
+            width = ruler->Width(cellHeight_, shown);
+    if (!width)
+        width = CurrentFace().Metrics.horizontalAdvance(shown);
+    widths_.emplace(std::move(key), *width);
+    return *width;
+}
+
+FontRuler* ImageCanvas::Ruler()
+{
+    // Made from the first font loaded: the face is the same at every size.
+    if (!ruler_ && !faces_.isEmpty())
+        ruler_.emplace((*faces_.cbegin())->Font);
+    return ruler_ && ruler_->IsValid() ? &*ruler_ : nullptr;
 }
 
 int ImageCanvas::Advance(const QString& text) { return TextWidth(text.toStdString()); }

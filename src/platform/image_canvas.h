@@ -5,6 +5,7 @@
 // bars are as sharp as the screen allows.
 
 #include "core/canvas.h"
+#include "platform/font_ruler.h"
 #include "platform/scaled_pictures.h"
 
 #include <QCache>
@@ -67,7 +68,8 @@ public:
     // Sans reaches 14 and 16 exactly; for 24 its line is 23 pixels high (the
     // next size makes 25), and the text's opaque cell is still filled 24
     // pixels high, the height the screens are laid out for.
-    static QFont GameFont(int cellHeight);
+    // The sizes are tried on the ruler given, or on one of the font's own.
+    static QFont GameFont(int cellHeight, FontRuler* ruler = nullptr);
 
 private:
     // A font of a cell height and its measures, made once.
@@ -107,6 +109,8 @@ private:
     const QImage& Picture(int id);
     const Face& FaceFor(int cellHeight);
     const Face& CurrentFace();
+    // The ruler of the game's face, once a font of it is loaded.
+    FontRuler* Ruler();
     const TextInk& InkFor(const QString& text);
     // The text's glyphs in the current font and colour, the top left corner
     // of its cell at corner (device pixels), at the canvas's scale. Both ways
@@ -128,6 +132,7 @@ private:
     // Made once each: the fonts and pictures never change while the game runs.
     QHash<int, std::shared_ptr<const Face>> faces_;
     const Face* face_ = nullptr;
+    std::optional<FontRuler> ruler_;
     QHash<int, QImage> pictures_;
     std::unordered_map<WidthKey, int, WidthKeyHash> widths_;
     double scale_ = 1.0;
