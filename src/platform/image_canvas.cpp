@@ -24,8 +24,9 @@ constexpr int kInitialCellHeight = 16;
 // full screen, where a line of text is some 100 kB.
 constexpr int kTextCacheKilobytes = 16 * 1024;
 
-// The text widths kept: far more than the texts of any screen.
-constexpr std::size_t kMostWidths = 4096;
+// The text widths, and the texts drawn once, kept: far more than the texts
+// of any screen.
+constexpr qsizetype kMostTexts = 4096;
 
 // The smallest rectangle that holds every pixel of image that is not
 // wholly transparent; empty when there is none.
@@ -262,7 +263,7 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
     // scale from a whole device pixel, the cell's corner, so they give the
     // same pixels.
     if (!inks_.contains(key) && !seen_.contains(key)) {
-        if (seen_.size() >= static_cast<qsizetype>(kMostWidths))
+        if (seen_.size() >= kMostTexts)
             seen_.clear();
         seen_.insert(key);
         const int room = StageToDevice(cellHeight_, scale_);
@@ -286,10 +287,10 @@ int ImageCanvas::TextWidth(std::string_view text)
 {
     // Measuring lays the text out; the screens measure the same texts at
     // every paint (to centre them, to cut names to their column).
-    WidthKey key{cellHeight_, std::string(text)};
-    if (const auto found = widths_.find(key); found != widths_.end())
-        return found->second;
-    if (widths_.size() >= kMostWidths)
+    WidthKey key{std::string(text), cellHeight_};
+    if (const auto found = widths_.constFind(key); found != widths_.constEnd())
+        return *found;
+    if (widths_.size() >= kMostTexts)
         widths_.clear();
     const QString shown = ToQString(text);
     std::optional<int> width;
@@ -300,7 +301,7 @@ int ImageCanvas::TextWidth(std::string_view text)
             width = ruler->Width(cellHeight_, shown);
     if (!width)
         width = CurrentFace().Metrics.horizontalAdvance(shown);
-    widths_.emplace(std::move(key), *width);
+    widths_.insert(std::move(key), *width);
     return *width;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/font_ruler.h"
 #include "platform/scaled_pictures.h"
 
+#include <QByteArrayView>
 #include <QCache>
 #include <QColor>
 #include <QFont>
@@ -23,7 +24,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 class ImageCanvas : public Canvas {
 public:
@@ -94,16 +94,14 @@ private:
         return qHashMulti(seed, key.Text, key.CellHeight, key.Colour);
     }
     struct WidthKey {
-        int CellHeight;
         std::string Text;
+        int CellHeight;
         bool operator==(const WidthKey&) const = default;
     };
-    struct WidthKeyHash {
-        size_t operator()(const WidthKey& key) const
-        {
-            return std::hash<std::string>()(key.Text) ^ (static_cast<size_t>(key.CellHeight) * 0x9e3779b97f4a7c15u);
-        }
-    };
+    friend size_t qHash(const WidthKey& key, size_t seed)
+    {
+        return qHashMulti(seed, QByteArrayView(key.Text), key.CellHeight);
+    }
 
     // Picture id of the program's resources; a null image when it is missing.
     const QImage& Picture(int id);
@@ -134,7 +132,7 @@ private:
     const Face* face_ = nullptr;
     std::optional<FontRuler> ruler_;
     QHash<int, QImage> pictures_;
-    std::unordered_map<WidthKey, int, WidthKeyHash> widths_;
+    QHash<WidthKey, int> widths_;
     double scale_ = 1.0;
     ScaledPictures scaled_;
     // The texts of the last screens, ready to be copied; their cost is in
