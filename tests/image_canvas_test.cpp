@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(ImageCanvas, TextFillsACellOfTheKitsHeight)
@@ -64,8 +66,8 @@ TEST(ImageCanvas, EveryCellHeightGetsTheLargestFontThatFits)
     }
 }
 
-// A height no text was drawn at yet is measured without loading its font;
-// the widths must be the font's own, also for texts its layout shapes
+// Plain text is measured from the face's advances, without shaping; the
+// widths must be the font's own, also for texts its layout shapes
 // (a soft hyphen, a ligature, characters from other faces and scripts).
 TEST(ImageCanvas, WidthsAtHeightsNotDrawnYetAreTheFontsOwn)
 {
@@ -121,6 +123,64 @@ TEST(ImageCanvas, PreparedTextIsTheTextQPainterDraws)
                 canvas.TextOut(150, 41, text);  // from the prepared glyphs
                 EXPECT_EQ(drawn, direct) << cell << " " << text;
             }
+}
+
+// Plain text is drawn as a glyph run of the face, without shaping; at every
+// scale the window uses, and on both sides of the size up to
+// which Qt draws glyphs from its cache, the pixels must be those the font
+// itself draws, the first time and from the prepared glyphs.
+TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
+{
+    EnsureGuiApplication();
+    QString ascii;
+    for (char c = ' '; c < 0x7f; ++c)
+        ascii += QLatin1Char(c);
+    const QString texts[] = {ascii, QString::fromUtf8("\u00c4rger \u00fcber \u00d6l \u00a9 \u00bd \u00df"),
+                             QStringLiteral("office fluffy affine"), QStringLiteral("1234 $ available")};
+    const Rgb brush{227, 207, 119}, ink{255, 0, 0};
+    // The window's scales up to a 4K full screen's, each past the cell
+    // height whose glyphs Qt no longer draws from its cache.
+    const struct {
+        double Scale;
+        int LargestCell;
+    } scales[] = {{1.0, 40}, {2.0, 40}, {3.6, 24}};
+    for (const auto [scale, largestCell] : scales)
+        for (int cell = 6; cell <= largestCell; ++cell) {
+            const QFont font = ImageCanvas::GameFont(cell);
+            const QFontMetrics metrics(font);
+            const int widest = metrics.horizontalAdvance(ascii) + 4;
+            // Each text twice, one line below the other.
+            const int lines = 2 * static_cast<int>(std::size(texts));
+            QImage drawn(static_cast<int>(std::ceil(widest * scale)), static_cast<int>(std::ceil(cell * lines * scale)),
+                         QImage::Format_RGB32);
+            drawn.fill(qRgb(10, 20, 30));
+            QImage direct = drawn;
+            ImageCanvas canvas(drawn);
+            canvas.SetScale(scale, PictureFilter::Sharp);
+            canvas.SetFontHeight(cell);
+            canvas.SetBrushColor(brush);
+            canvas.SetFontColor(ink);
+            QPainter painter(&direct);
+            int top = 0;
+            for (const QString& text : texts) {
+                const int width = metrics.horizontalAdvance(text);
+                ASSERT_EQ(canvas.TextWidth(text.toStdString()), width) << scale << " " << cell;
+                for (int time = 0; time < 2; ++time, top += cell) {
+                    canvas.TextOut(2, top, text.toStdString());  // the second time from the prepared glyphs
+                    const QRect area = canvas.ToDevice(2, top, 2 + width, top + cell);
+                    painter.fillRect(area, QColor(brush.R, brush.G, brush.B));
+                    painter.save();
+                    painter.translate(area.topLeft());
+                    painter.scale(scale, scale);
+                    painter.setFont(font);
+                    painter.setPen(QColor(ink.R, ink.G, ink.B));
+                    painter.drawText(0, metrics.ascent(), text);
+                    painter.restore();
+                }
+            }
+            painter.end();
+            EXPECT_EQ(drawn, direct) << scale << " " << cell;
+        }
 }
 
 // What the canvas reports as changed holds every pixel it drew.

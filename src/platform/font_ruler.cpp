@@ -23,20 +23,41 @@ constexpr const char* kSample = "Tournament: 1234 $, Quinn's gift! jWfy";
 
 }  // namespace
 
-FontRuler::FontRuler(const QFont& font) : raw_(QRawFont::fromFont(font))
+FontRuler::FontRuler(const QFont& font) : font_(font), raw_(QRawFont::fromFont(font))
 {
     if (!raw_.isValid())
         return;
+    faces_.insert(font.pixelSize(), raw_);
     const QFontMetrics metrics(font);
     const QString sample = QString::fromLatin1(kSample);
-    measuresWidths_ = LineHeight(font.pixelSize()) == metrics.height() &&
-                      WidthAtItsSize(sample) == metrics.horizontalAdvance(sample);
+    const auto glyphs = PlainGlyphs(raw_, sample);
+    matchesFont_ = LineHeight(font.pixelSize()) == metrics.height() && glyphs &&
+                   WidthOf(raw_, *glyphs) == metrics.horizontalAdvance(sample);
+}
+
+const QRawFont& FontRuler::FaceAt(int pixelSize)
+{
+    auto found = faces_.find(pixelSize);
+    if (found == faces_.end()) {
+        QFont sized = font_;
+        sized.setPixelSize(pixelSize);
+        QRawFont face = QRawFont::fromFont(sized);
+        if (!face.isValid()) {
+            face = raw_;
+            face.setPixelSize(pixelSize);
+        }
+        found = faces_.insert(pixelSize, face);
+    }
+    return *found;
 }
 
 int FontRuler::LineHeight(int pixelSize)
 {
-    raw_.setPixelSize(pixelSize);
-    return qRound(raw_.ascent()) + qRound(raw_.descent());
+    if (const auto found = faces_.constFind(pixelSize); found != faces_.constEnd())
+        return qRound(found->ascent()) + qRound(found->descent());
+    QRawFont face = raw_;
+    face.setPixelSize(pixelSize);
+    return qRound(face.ascent()) + qRound(face.descent());
 }
 
 int FontRuler::PixelSize(int cellHeight)
@@ -50,23 +71,55 @@ int FontRuler::PixelSize(int cellHeight)
 
 std::optional<int> FontRuler::Width(int cellHeight, const QString& text)
 {
-    if (!measuresWidths_)
+    if (!matchesFont_)
         return std::nullopt;
-    const int size = PixelSize(cellHeight);
-    raw_.setPixelSize(size);
-    return WidthAtItsSize(text);
+    const QRawFont& face = FaceAt(PixelSize(cellHeight));
+    const auto glyphs = PlainGlyphs(face, text);
+    if (!glyphs)
+        return std::nullopt;
+    return WidthOf(face, *glyphs);
 }
 
-std::optional<int> FontRuler::WidthAtItsSize(const QString& text) const
+std::optional<FontRuler::Line> FontRuler::Glyphs(int cellHeight, const QString& text)
+{
+    if (!matchesFont_)
+        return std::nullopt;
+    const QRawFont& face = FaceAt(PixelSize(cellHeight));
+    const auto glyphs = PlainGlyphs(face, text);
+    if (!glyphs)
+        return std::nullopt;
+    // Each glyph where the one before it ends: the font's advances, as its
+    // own layout places them without kerning.
+    QList<QPointF> positions;
+    positions.reserve(glyphs->size());
+    qreal x = 0;
+    for (const QPointF& advance : face.advancesForGlyphIndexes(*glyphs)) {
+        positions.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    Line line;
+    line.Glyphs.setRawFont(face);
+    line.Glyphs.setGlyphIndexes(*glyphs);
+    line.Glyphs.setPositions(positions);
+    line.Ascent = qRound(face.ascent());
+    return line;
+}
+
+std::optional<QList<quint32>> FontRuler::PlainGlyphs(const QRawFont& face, const QString& text)
 {
     if (!IsPlain(text))
         return std::nullopt;
-    const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
+    QList<quint32> glyphs = face.glyphIndexesForString(text);
     for (const quint32 glyph : glyphs)
         if (glyph == 0)
             return std::nullopt;
+    return glyphs;
+}
+
+int FontRuler::WidthOf(const QRawFont& face, const QList<quint32>& glyphs)
+{
     qreal width = 0;
-    for (const QPointF& advance : raw_.advancesForGlyphIndexes(glyphs))
+    for (const QPointF& advance : face.advancesForGlyphIndexes(glyphs))
         width += advance.x();
     return qRound(width);
 }

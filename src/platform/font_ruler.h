@@ -1,13 +1,15 @@
 #pragma once
-// Text widths at the game font's sizes without loading a font of each size.
-// Every new size of a QFont goes through the system's font matching (some
-// 0.3 ms); a raw copy of a face already loaded is resized without it, and
-// gives the same line heights and, for plain text, the same advances (the
-// game's font has no kerning and no ligatures). A text that shaping could
-// change (a soft hyphen, other scripts, characters the face lacks) is left
-// to the font itself.
+// The game font's sizes, widths and glyphs with the least work. Every new
+// size of a QFont goes through the system's font matching (some 0.3 ms), so
+// the sizes are searched on resized raw copies of the face, and only the
+// sizes chosen load a font. And every text a QFont lays out goes through
+// shaping; plain text is measured and drawn from the face's glyphs and
+// advances instead, which are the same (the game's font has no kerning and
+// no ligatures). A text that shaping could change (a soft hyphen, other
+// scripts, characters the face lacks) is left to the font itself.
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
 #include <QString>
@@ -30,12 +32,34 @@ public:
     // where only the font can tell.
     std::optional<int> Width(int cellHeight, const QString& text);
 
-private:
-    std::optional<int> WidthAtItsSize(const QString& text) const;
+    // A line of text as the font lays it out: its glyphs placed along the
+    // baseline from its left end, and the baseline's distance from the top of
+    // the cell (the font's ascent).
+    struct Line {
+        QGlyphRun Glyphs;
+        int Ascent = 0;
+    };
+    // The text's line at the pixel size for the cell height; nothing where
+    // only the font can tell.
+    std::optional<Line> Glyphs(int cellHeight, const QString& text);
 
+private:
+    // The font's face at a pixel size, for widths and glyphs: the font's own
+    // engine of that size, which Qt keeps for the whole program with the
+    // glyphs drawn from it.
+    const QRawFont& FaceAt(int pixelSize);
+    // The glyphs of a plain text, all of them in the face; nothing otherwise.
+    static std::optional<QList<quint32>> PlainGlyphs(const QRawFont& face, const QString& text);
+    static int WidthOf(const QRawFont& face, const QList<quint32>& glyphs);
+
+    QFont font_;
+    // The face at the font's size; resized copies of it measure line heights
+    // without loading the font at each size tried.
     QRawFont raw_;
-    bool measuresWidths_ = false;
+    // Whether the raw face measures as the font does; only then is it used.
+    bool matchesFont_ = false;
     QHash<int, int> sizes_;  // pixel size by cell height
+    QHash<int, QRawFont> faces_;  // the face by pixel size
 };
 
 // Where the search for a cell height's pixel size starts: Liberation Sans's

@@ -20,6 +20,25 @@ constexpr const char* kFontFamily = "Liberation Sans";
 // The height the window's font has before a screen chooses one.
 constexpr int kInitialCellHeight = 16;
 
+// Qt draws glyphs up to this size in device pixels from its glyph cache, the
+// same from a font as from a raw copy of its face; larger ones it draws as
+// smoothed outlines, which only the font's own layout does.
+constexpr int kLargestCachedGlyph = 64;
+
+// The game's face at a pixel size.
+QFont StyledGameFont(int pixelSize)
+{
+    QFont font(QString::fromLatin1(kFontFamily));
+    // The pictures are 16-colour art: text without smoothing keeps their look
+    // and gives the same pixels on every machine.
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // Plain advances, no kerning pairs: "Bucket Accident" keeps its blank.
+    font.setKerning(false);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 // The drawn texts kept, in kilobytes: a few screens' worth even at a 4K
 // full screen, where a line of text is some 100 kB.
 constexpr int kTextCacheKilobytes = 16 * 1024;
@@ -62,20 +81,12 @@ ImageCanvas::~ImageCanvas() = default;
 
 QFont ImageCanvas::GameFont(int cellHeight, FontRuler* ruler)
 {
-    QFont font(kFontFamily);
-    // The pictures are 16-colour art: text without smoothing keeps their look
-    // and gives the same pixels on every machine.
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    // Plain advances, no kerning pairs: "Bucket Accident" keeps its blank.
-    font.setKerning(false);
+    QFont font = StyledGameFont(FirstSizeToTry(cellHeight));
     // The sizes are tried on a ruler, a raw copy of the face, so that only
     // the size chosen loads a font.
     std::optional<FontRuler> own;
-    if (!ruler || !ruler->IsValid()) {
-        font.setPixelSize(FirstSizeToTry(cellHeight));
+    if (!ruler || !ruler->IsValid())
         ruler = &own.emplace(font);
-    }
     if (ruler->IsValid()) {
         const int chosen = ruler->PixelSize(cellHeight);
         font.setPixelSize(chosen);
@@ -246,9 +257,19 @@ void ImageCanvas::DrawGlyphs(QPainter& painter, QPoint corner, const QString& te
     painter.translate(corner);
     if (scale_ != 1.0)
         painter.scale(scale_, scale_);
-    painter.setFont(CurrentFace().Font);
     painter.setPen(fontColour_);
-    painter.drawText(0, CurrentFace().Metrics.ascent(), text);
+    // Plain text is drawn as a glyph run of the face at its size: nothing is
+    // shaped, and the pixels are the font's.
+    std::optional<FontRuler::Line> line;
+    FontRuler* ruler = Ruler();
+    if (ruler && ruler->PixelSize(cellHeight_) * scale_ < kLargestCachedGlyph)
+        line = ruler->Glyphs(cellHeight_, text);
+    if (line) {
+        painter.drawGlyphRun(QPointF(0, line->Ascent), line->Glyphs);
+    } else {
+        painter.setFont(CurrentFace().Font);
+        painter.drawText(0, CurrentFace().Metrics.ascent(), text);
+    }
     painter.restore();
 }
 
@@ -294,11 +315,9 @@ int ImageCanvas::TextWidth(std::string_view text)
         widths_.clear();
     const QString shown = ToQString(text);
     std::optional<int> width;
-    // A height no text was drawn at yet is measured on the ruler, so that a
-    // label tried at several heights loads a font only for the one it keeps.
-    if (!faces_.contains(cellHeight_))
-        if (FontRuler* ruler = Ruler())
-            width = ruler->Width(cellHeight_, shown);
+    // Plain text is measured from the face's advances, without shaping.
+    if (FontRuler* ruler = Ruler())
+        width = ruler->Width(cellHeight_, shown);
     if (!width)
         width = CurrentFace().Metrics.horizontalAdvance(shown);
     widths_.insert(std::move(key), *width);
@@ -307,10 +326,11 @@ int ImageCanvas::TextWidth(std::string_view text)
 
 FontRuler* ImageCanvas::Ruler()
 {
-    // Made from the first font loaded: the face is the same at every size.
-    if (!ruler_ && !faces_.isEmpty())
-        ruler_.emplace((*faces_.cbegin())->Font);
-    return ruler_ && ruler_->IsValid() ? &*ruler_ : nullptr;
+    // Made from the font of the first height asked for: the face is the same
+    // at every size.
+    if (!ruler_)
+        ruler_.emplace(StyledGameFont(FirstSizeToTry(cellHeight_)));
+    return ruler_->IsValid() ? &*ruler_ : nullptr;
 }
 
 int ImageCanvas::Advance(const QString& text) { return TextWidth(text.toStdString()); }

@@ -107,7 +107,8 @@ private:
     const QImage& Picture(int id);
     const Face& FaceFor(int cellHeight);
     const Face& CurrentFace();
-    // The ruler of the game's face, once a font of it is loaded.
+    // The ruler of the game's face, made when text is first measured or
+    // drawn; nothing when the face cannot be had raw.
     FontRuler* Ruler();
     const TextInk& InkFor(const QString& text);
     // The text's glyphs in the current font and colour, the top left corner
