@@ -30,9 +30,9 @@ FontRuler::FontRuler(const QFont& font) : font_(font), raw_(QRawFont::fromFont(f
     faces_.insert(font.pixelSize(), raw_);
     const QFontMetrics metrics(font);
     const QString sample = QString::fromLatin1(kSample);
-    const auto glyphs = PlainGlyphs(raw_, sample);
-    matchesFont_ = LineHeight(font.pixelSize()) == metrics.height() && glyphs &&
-                   WidthOf(raw_, *glyphs) == metrics.horizontalAdvance(sample);
+    const auto line = LineOn(raw_, sample);
+    matchesFont_ = LineHeight(font.pixelSize()) == metrics.height() && line &&
+                   line->Width == metrics.horizontalAdvance(sample);
 }
 
 const QRawFont& FontRuler::FaceAt(int pixelSize)
@@ -71,55 +71,39 @@ int FontRuler::PixelSize(int cellHeight)
 
 std::optional<int> FontRuler::Width(int cellHeight, const QString& text)
 {
-    if (!matchesFont_)
-        return std::nullopt;
-    const QRawFont& face = FaceAt(PixelSize(cellHeight));
-    const auto glyphs = PlainGlyphs(face, text);
-    if (!glyphs)
-        return std::nullopt;
-    return WidthOf(face, *glyphs);
+    const auto line = Glyphs(cellHeight, text);
+    return line ? std::optional<int>(line->Width) : std::nullopt;
 }
 
 std::optional<FontRuler::Line> FontRuler::Glyphs(int cellHeight, const QString& text)
 {
     if (!matchesFont_)
         return std::nullopt;
-    const QRawFont& face = FaceAt(PixelSize(cellHeight));
-    const auto glyphs = PlainGlyphs(face, text);
-    if (!glyphs)
+    return LineOn(FaceAt(PixelSize(cellHeight)), text);
+}
+
+std::optional<FontRuler::Line> FontRuler::LineOn(const QRawFont& face, const QString& text)
+{
+    if (!IsPlain(text))
         return std::nullopt;
+    const QList<quint32> glyphs = face.glyphIndexesForString(text);
+    for (const quint32 glyph : glyphs)
+        if (glyph == 0)
+            return std::nullopt;
     // Each glyph where the one before it ends: the font's advances, as its
     // own layout places them without kerning.
     QList<QPointF> positions;
-    positions.reserve(glyphs->size());
+    positions.reserve(glyphs.size());
     qreal x = 0;
-    for (const QPointF& advance : face.advancesForGlyphIndexes(*glyphs)) {
+    for (const QPointF& advance : face.advancesForGlyphIndexes(glyphs)) {
         positions.append(QPointF(x, 0));
         x += advance.x();
     }
     Line line;
     line.Glyphs.setRawFont(face);
-    line.Glyphs.setGlyphIndexes(*glyphs);
+    line.Glyphs.setGlyphIndexes(glyphs);
     line.Glyphs.setPositions(positions);
     line.Ascent = qRound(face.ascent());
+    line.Width = qRound(x);
     return line;
-}
-
-std::optional<QList<quint32>> FontRuler::PlainGlyphs(const QRawFont& face, const QString& text)
-{
-    if (!IsPlain(text))
-        return std::nullopt;
-    QList<quint32> glyphs = face.glyphIndexesForString(text);
-    for (const quint32 glyph : glyphs)
-        if (glyph == 0)
-            return std::nullopt;
-    return glyphs;
-}
-
-int FontRuler::WidthOf(const QRawFont& face, const QList<quint32>& glyphs)
-{
-    qreal width = 0;
-    for (const QPointF& advance : face.advancesForGlyphIndexes(glyphs))
-        width += advance.x();
-    return qRound(width);
 }

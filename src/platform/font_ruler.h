@@ -33,11 +33,12 @@ public:
     std::optional<int> Width(int cellHeight, const QString& text);
 
     // A line of text as the font lays it out: its glyphs placed along the
-    // baseline from its left end, and the baseline's distance from the top of
-    // the cell (the font's ascent).
+    // baseline from its left end, the baseline's distance from the top of
+    // the cell (the font's ascent), and its width.
     struct Line {
         QGlyphRun Glyphs;
         int Ascent = 0;
+        int Width = 0;
     };
     // The text's line at the pixel size for the cell height; nothing where
     // only the font can tell.
@@ -48,9 +49,9 @@ private:
     // engine of that size, which Qt keeps for the whole program with the
     // glyphs drawn from it.
     const QRawFont& FaceAt(int pixelSize);
-    // The glyphs of a plain text, all of them in the face; nothing otherwise.
-    static std::optional<QList<quint32>> PlainGlyphs(const QRawFont& face, const QString& text);
-    static int WidthOf(const QRawFont& face, const QList<quint32>& glyphs);
+    // The line of a plain text on the face, all its glyphs in the face;
+    // nothing otherwise.
+    static std::optional<Line> LineOn(const QRawFont& face, const QString& text);
 
     QFont font_;
     // The face at the font's size; resized copies of it measure line heights
