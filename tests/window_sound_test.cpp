@@ -43,6 +43,12 @@ using std::chrono::milliseconds;
 // comes near it.
 constexpr milliseconds kLatencyLimit = 200ms;
 
+// A sound the game cut off sooner than this after it began (the shortest
+// file, a click, is heard for some 29 ms) is too short to compare with its
+// file: only when it began is judged, and its kind must still be heard whole
+// elsewhere.
+constexpr std::size_t kShortestJudged = MonitorRecording::kRate / 100;  // 10 ms
+
 std::string SoundFile(const std::string& name)
 {
     return (std::filesystem::path(ZandrelBinary()).parent_path().parent_path() / "share" / "zandrel" / "sounds" / name)
@@ -60,6 +66,7 @@ struct Heard {
     double AsFarAsIt = 0;  // against paplay's over as long as it was heard
     double Likeness = 0;   // to paplay's recording of the file
     std::optional<double> LatencyMs;
+    double HeardMs = 0;
     bool Whole() const { return Energy >= 0.90; }
 };
 
@@ -91,12 +98,12 @@ protected:
         }
         game_.reset();
         app_.reset();
-        std::cout << "\nheard                                      energy  as far as it went  likeness  click to "
-                     "first sample\n";
+        std::cout << "\nheard                                      energy  as far as it went  likeness  heard for  "
+                     "click to first sample\n";
         for (const auto& [what, heard] : report_) {
             char line[200];
-            std::snprintf(line, sizeof line, "%-40s  %5.1f %%   %5.1f %%            %5.3f", what.c_str(),
-                          100 * heard.Energy, 100 * heard.AsFarAsIt, heard.Likeness);
+            std::snprintf(line, sizeof line, "%-40s  %5.1f %%   %5.1f %%            %5.3f    %5.0f ms", what.c_str(),
+                          100 * heard.Energy, 100 * heard.AsFarAsIt, heard.Likeness, heard.HeardMs);
             std::cout << line;
             if (heard.LatencyMs)
                 std::cout << "    " << static_cast<int>(*heard.LatencyMs + 0.5) << " ms";
@@ -193,6 +200,7 @@ protected:
         const double asFar = Energy(reference, samples.size());
         heard.Energy = whole > 0 ? Energy(samples) / whole : 0;
         heard.AsFarAsIt = asFar > 0 ? Energy(samples) / asFar : 0;
+        heard.HeardMs = 1000.0 * static_cast<double>(samples.size()) / MonitorRecording::kRate;
         if (click)
             heard.LatencyMs = Ms(recording_->TimeOf(sound.Onset) - *click);
         report_.emplace_back(what + " (" + heard.File + ")", heard);
@@ -200,8 +208,12 @@ protected:
         if (cut == Cut::Never) {
             EXPECT_TRUE(heard.Whole()) << what << ": " << heard.File << " was not heard whole";
         }
-        EXPECT_GE(heard.AsFarAsIt, 0.90) << what << ": " << heard.File << " lost samples";
-        EXPECT_GE(heard.Likeness, 0.8) << what << ": the sound heard is none of the expected files";
+        // (An ambient timer firing just as a sound begins cuts it off within
+        // its first milliseconds, too few to compare with the file.)
+        if (cut == Cut::Never || samples.size() >= kShortestJudged) {
+            EXPECT_GE(heard.AsFarAsIt, 0.90) << what << ": " << heard.File << " lost samples";
+            EXPECT_GE(heard.Likeness, 0.8) << what << ": the sound heard is none of the expected files";
+        }
         if (heard.LatencyMs) {
             EXPECT_LT(*heard.LatencyMs, Ms(kLatencyLimit)) << what << ": heard late";
         }
