@@ -6,6 +6,8 @@
 
 #include "platform/qt/start_up_heap.h"
 
+#include "platform/qt/huge_pages.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -60,7 +62,6 @@ TEST(StartUpHeap, WhatTheWindowAllocatesStartsInHugePages)
     const StartUpHeap heap;
     void* first = std::malloc(64 * 1024);
     void* backingStore = std::malloc(800 * 640 * 4);
-    constexpr std::uintptr_t kHugePage = 2u << 20;
     // The first block after the set-aside part begins the first huge page
     // (after its one size word).
     EXPECT_EQ((reinterpret_cast<std::uintptr_t>(first) - sizeof(std::size_t) * 2) % kHugePage, 0u);

@@ -41,22 +41,24 @@ const QRawFont& FontRuler::FaceAt(int pixelSize)
     if (found == faces_.end()) {
         QFont sized = font_;
         sized.setPixelSize(pixelSize);
-        QRawFont face = QRawFont::fromFont(sized);
-        if (!face.isValid()) {
-            face = raw_;
-            face.setPixelSize(pixelSize);
-        }
-        found = faces_.insert(pixelSize, face);
+        const QRawFont face = QRawFont::fromFont(sized);
+        found = faces_.insert(pixelSize, face.isValid() ? face : ResizedCopy(pixelSize));
     }
     return *found;
 }
 
-int FontRuler::LineHeight(int pixelSize)
+QRawFont FontRuler::ResizedCopy(int pixelSize) const
 {
-    if (const auto found = faces_.constFind(pixelSize); found != faces_.constEnd())
-        return qRound(found->ascent()) + qRound(found->descent());
     QRawFont face = raw_;
     face.setPixelSize(pixelSize);
+    return face;
+}
+
+int FontRuler::LineHeight(int pixelSize)
+{
+    // A size not kept is measured on a resized copy, which loads no font.
+    const auto found = faces_.constFind(pixelSize);
+    const QRawFont face = found != faces_.constEnd() ? *found : ResizedCopy(pixelSize);
     return qRound(face.ascent()) + qRound(face.descent());
 }
 

@@ -49,6 +49,9 @@ private:
     // engine of that size, which Qt keeps for the whole program with the
     // glyphs drawn from it.
     const QRawFont& FaceAt(int pixelSize);
+    // The raw face resized: an engine of its own, measured without loading
+    // the font at that size.
+    QRawFont ResizedCopy(int pixelSize) const;
     // The line of a plain text on the face, all its glyphs in the face;
     // nothing otherwise.
     static std::optional<Line> LineOn(const QRawFont& face, const QString& text);

@@ -1,5 +1,7 @@
 #include "platform/qt/stage_image.h"
 
+#include "platform/qt/huge_pages.h"
+
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -10,9 +12,6 @@ namespace {
 // 1.9 MB) is above it: in one huge page its first paint takes one page
 // fault instead of some 470, each of them costly in a virtual machine.
 constexpr std::size_t kLargeBytes = 1u << 20;
-constexpr std::size_t kHugePage = 2u << 20;
-
-std::size_t WholeHugePages(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
 
 struct Mapping {
     void* Base;
@@ -39,13 +38,13 @@ QImage NewStageImage(QSize size)
         return QImage(size, kFormat);
     // Room to start on a huge page's boundary and to end on one: the system
     // backs only whole huge pages of the range with them.
-    const std::size_t hugeBytes = WholeHugePages(bytes);
+    const std::size_t hugeBytes = HugePageAbove(bytes);
     const std::size_t length = hugeBytes + kHugePage;
     void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base == MAP_FAILED)
         return QImage(size, kFormat);
     const auto address = reinterpret_cast<std::uintptr_t>(base);
-    auto* start = reinterpret_cast<uchar*>((address + kHugePage - 1) & ~(std::uintptr_t(kHugePage) - 1));
+    auto* start = reinterpret_cast<uchar*>(HugePageAbove(address));
 #ifdef MADV_HUGEPAGE
     madvise(start, hugeBytes, MADV_HUGEPAGE);
 #endif

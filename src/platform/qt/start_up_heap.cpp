@@ -1,5 +1,7 @@
 #include "platform/qt/start_up_heap.h"
 
+#include "platform/qt/huge_pages.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr std::uintptr_t kHugePage = 2u << 20;
 // Blocks up to this size come from the heap rather than a mapping of their
 // own: the window's backing store at 1x (some 2 MB) among them.
 constexpr int kLargestHeapBlock = 4 << 20;
@@ -19,9 +20,6 @@ constexpr int kLargestHeapBlock = 4 << 20;
 constexpr int kHeapRoom = 8 << 20;
 // The malloc chunk's overhead on a block: one size word.
 constexpr std::size_t kChunkOverhead = sizeof(std::size_t);
-
-constexpr std::uintptr_t AlignUp(std::uintptr_t address) { return (address + kHugePage - 1) & ~(kHugePage - 1); }
-constexpr std::uintptr_t AlignDown(std::uintptr_t address) { return address & ~(kHugePage - 1); }
 
 }  // namespace
 
@@ -37,8 +35,8 @@ StartUpHeap::StartUpHeap()
     void* volatile grower = std::malloc(mallinfo2().keepcost + 64);
     std::free(grower);
     const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    const std::uintptr_t start = AlignUp(before);
-    const std::uintptr_t end = AlignDown(after);
+    const std::uintptr_t start = HugePageAbove(before);
+    const std::uintptr_t end = HugePageBelow(after);
     if (end <= start || madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE) != 0)
         return;
     // The free top of the heap now reaches from below start to after; the
