@@ -40,7 +40,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:che
 # The fuzz build: clang, the game library instrumented for libFuzzer and
 # under both sanitizers.
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-FUZZ_TARGETS := fuzz_savegame_reader fuzz_settings_file fuzz_script_parser fuzz_career_clicks
+FUZZ_TARGETS := fuzz_savegame_reader fuzz_settings_file fuzz_script_parser fuzz_career_clicks fuzz_career_history
 
 .PHONY: all game build run test install uninstall package bench deps package-deps test-deps fuzz-deps clean \
 	test-sanitized fuzz soak soak-sanitized

@@ -32,6 +32,8 @@ public:
     void QuitHelp() override {}
     TextFileRead ReadTextFile(const std::string&) override { return {}; }
     WriteResult WriteTextFile(const std::string&, std::string_view) override { return WriteResult::CannotOpen; }
+    WriteResult WriteTextFiles(std::span<const TextFileWrite>) override { return WriteResult::CannotOpen; }
+    std::optional<std::string> SetFileAside(const std::string&) override { return std::nullopt; }
     std::string SettingsFilePath() override { return "zandrel.ini"; }
 
 private:

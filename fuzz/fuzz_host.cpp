@@ -55,6 +55,16 @@ TextFileRead FuzzHost::ReadTextFile(const std::string& path)
     return {ReadOutcome::Read, file->second};
 }
 
+WriteResult FuzzHost::WriteTextFiles(std::span<const TextFileWrite> files)
+{
+    for (const TextFileWrite& file : files)
+        if (file.Path.empty())
+            return WriteResult::CannotOpen;
+    for (const TextFileWrite& file : files)
+        Files[file.Path] = file.Text;
+    return WriteResult::Written;
+}
+
 WriteResult FuzzHost::WriteTextFile(const std::string& path, std::string_view contents)
 {
     if (path.empty())

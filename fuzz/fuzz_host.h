@@ -52,6 +52,8 @@ public:
 
     TextFileRead ReadTextFile(const std::string& path) override;
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
+    WriteResult WriteTextFiles(std::span<const TextFileWrite> files) override;
+    std::optional<std::string> SetFileAside(const std::string&) override { return std::nullopt; }
     std::string SettingsFilePath() override { return "zandrel.ini"; }
 
     // The timers pending, in the order they were started; they leave the

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <ctime>
 #include <iostream>
 
@@ -27,6 +28,10 @@ int main(int argc, char** argv)
         std::cout << (line->Action == CommandAction::Help ? HelpText() : VersionText());
         return 0;
     }
+    // A file size limit (ulimit -f) would otherwise end the game at the
+    // first save that passes it, with everything since the last save: the
+    // write fails instead, and the player is told as for a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Without a seed the clock gives one, so every career differs.
     const std::uint32_t seed = line->Seed ? *line->Seed : static_cast<std::uint32_t>(std::time(nullptr));
 

@@ -148,6 +148,15 @@ TEST_F(HighscoreTest, FilesThatAreNotWritten)
     UpdateHighscore(*g, host);
     EXPECT_EQ(File(), text);
     EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"Cannot save the highscore table!"}));
+
+    // A disk that stays full says so once in a run, not at every
+    // tournament's close.
+    for (const int t : {3, 4, kTournamentCount - 1}) {
+        g->CurrentTournament = t;
+        CloseTournament(*g, host);
+    }
+    EXPECT_EQ(File(), text);
+    EXPECT_EQ(host.MessageTexts().size(), 1u);
 }
 
 TEST_F(HighscoreTest, AFileThatCannotBeReadWholeIsKeptAndThePlayerIsToldOnce)

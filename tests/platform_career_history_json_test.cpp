@@ -15,6 +15,7 @@ TCareerHistory SampleHistory()
     TCareerHistory history;
     history.PlayerName = "Ann \xc3\x89xample \"the Bold\"";
     history.Note = "a note";
+    history.Savegame = "fnv1a64:0123456789abcdef";
     history.Entries.push_back({.Year = 1, .Tournament = 28, .RankingPosition = 0, .TournamentPoints = 5, .Prize = 40});
     history.Entries.push_back({.Year = 1,
                                .Tournament = 29,
@@ -65,7 +66,8 @@ TEST(CareerHistoryJson, RefusesWhatIsNotAHistoryOfThisVersion)
         {"cut short", EncodeCareerHistory(SampleHistory()).substr(0, 200)},
         {"a list", "[1, 2, 3]"},
         {"another format", Spoilt("zandrel-career-history", "something-else")},
-        {"a later version", Spoilt("\"version\": 1", "\"version\": 2")},
+        {"a later version", Spoilt("\"version\": 2", "\"version\": 3")},
+        {"no savegame named in a version 2 file", Spoilt("\"savegame\"", "\"saved\"")},
         {"a fraction", Spoilt("\"points\": 80", "\"points\": 80.5")},
         {"a negative number", Spoilt("\"money\": 123456", "\"money\": -1")},
         {"a number too large", Spoilt("\"money\": 123456", "\"money\": 1e300")},
@@ -74,9 +76,37 @@ TEST(CareerHistoryJson, RefusesWhatIsNotAHistoryOfThisVersion)
         {"a text for a number", Spoilt("\"level\": 12", "\"level\": \"12\"")},
         {"a flag missing", Spoilt("\"title\": true,", "")},
         {"no current tournament", Spoilt("\"current\"", "\"later\"")},
+        // Each number within what a savegame may hold, so that the record's
+        // sums cannot run over.
+        {"a year past the largest season", Spoilt("\"year\": 2", "\"year\": 2147483647")},
+        {"points past a savegame's", Spoilt("\"points\": 80", "\"points\": 1000000001")},
+        {"money past a savegame's", Spoilt("\"money\": 123456", "\"money\": 2147483647")},
+        {"a level past the highest", Spoilt("\"level\": 12", "\"level\": 9001")},
+        // A note of megabytes would hold the record's window for seconds.
+        {"a note far longer than the game writes", Spoilt("\"a note\"", "\"" + std::string(1001, 'n') + "\"")},
+        {"a player's name longer than a savegame holds", Spoilt("Ann", std::string(300, 'A'))},
     };
     for (const auto& [name, text] : cases)
         EXPECT_FALSE(DecodeCareerHistory(text)) << name;
+}
+
+TEST(CareerHistoryJson, AFileOfTheFirstVersionIsStillRead)
+{
+    // Written before a history named its savegame: read, with no savegame
+    // named, and judged by what it holds when loaded.
+    std::string text = Spoilt("\"version\": 2", "\"version\": 1");
+    text.replace(text.find("\"savegame\""), 8 + 2, "\"ignored\"");
+    const auto decoded = DecodeCareerHistory(text);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Savegame, "");
+    EXPECT_EQ(decoded->Entries, SampleHistory().Entries);
+}
+
+TEST(CareerHistoryJson, AFileFarLargerThanAnyCareerIsRefusedUnread)
+{
+    std::string text = EncodeCareerHistory(SampleHistory());
+    text.insert(text.size() - 2, std::string(kLargestHistoryFile, ' '));
+    EXPECT_FALSE(DecodeCareerHistory(text));
 }
 
 }  // namespace

@@ -15,11 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -232,13 +235,21 @@ protected:
         ASSERT_TRUE(fs::exists(work_.Path() / "a.history"));
     }
 
-    std::string RecordAfterOpening()
+    // The record after opening a.sav, and the run's messages (what the
+    // player was told).
+    std::string RecordAfterOpening(std::vector<std::string>* messages = nullptr, const std::string& more = "")
     {
-        const ScriptRun run = RunScript("file a.sav\nmenu open\nstate opened.state\n", kSeed, config_, work_, 0,
-                                        {"--record", "opened.txt"});
+        const ScriptRun run = RunScript("file a.sav\nmenu open\nstate opened.state\n" + more, kSeed, config_, work_,
+                                        0, {"--record", "opened.txt"});
         EXPECT_EQ(run.ExitCode, 0) << run.Errors;
-        EXPECT_EQ(run.Log.find("message"), std::string::npos)
-            << "the companion file never shows a message: " << run.Log;
+        std::vector<std::string> told;
+        for (const std::string& line : run.LogLines())
+            if (line.starts_with("message\t"))
+                told.push_back(line);
+        if (messages)
+            *messages = told;
+        else
+            EXPECT_TRUE(told.empty()) << "a record that belongs to its savegame shows no message: " << run.Log;
         return Read(work_.Path() / "opened.txt");
     }
 
@@ -265,7 +276,7 @@ TEST_F(CompanionFile, AMissingDamagedOrForeignOneRebuildsTheRecordFromTheSavegam
         {"missing", std::nullopt, kNoteNoCompanion},
         {"not JSON", good.substr(0, good.size() / 2), kNoteDamagedCompanion},
         {"another format", "{\"format\": \"something else\", \"version\": 1}", kNoteDamagedCompanion},
-        {"a later version", std::string(good).replace(good.find("\"version\": 1"), 12, "\"version\": 2"),
+        {"a later version", std::string(good).replace(good.find("\"version\": 2"), 12, "\"version\": 3"),
          kNoteDamagedCompanion},
         {"another career", foreign, kNoteForeignCompanion},
     };
@@ -278,7 +289,11 @@ TEST_F(CompanionFile, AMissingDamagedOrForeignOneRebuildsTheRecordFromTheSavegam
         else
             fs::remove(work_.Path() / "a.history");
 
-        const auto rows = RecordRows(RecordAfterOpening());
+        fs::remove_all(work_.Path() / "a.history.refused-1");
+        std::vector<std::string> told;
+        const auto rows = RecordRows(RecordAfterOpening(&told));
+        // Told once, at the load, when a file was there and refused.
+        EXPECT_EQ(told.size(), c.Companion ? 1u : 0u);
         ASSERT_EQ(Rows(rows, "note").size(), 1u);
         EXPECT_EQ(Rows(rows, "note")[0][1], c.Note);
         // The savegame's results give the four tournaments' points; the
@@ -293,6 +308,114 @@ TEST_F(CompanionFile, AMissingDamagedOrForeignOneRebuildsTheRecordFromTheSavegam
         // The load itself is the savegame's, whatever lies beside it.
         EXPECT_EQ(Read(work_.Path() / "opened.state"), Read(work_.Path() / "a.sav"));
     }
+}
+
+// Whatever stood beside a savegame and was refused at the load is still
+// there, whole, after the next save: moved aside under a name of its own,
+// the player told so at the load.
+TEST_F(CompanionFile, ARefusedRecordIsSetAsideAndNeverWrittenOver)
+{
+    const std::string good = Read(work_.Path() / "a.history");
+    // The same career saved one tournament later as b.sav: its record is
+    // another save's beside a.sav.
+    {
+        const ScriptRun later = RunScript("file a.sav\nmenu open\nanswer yes\nanswer yes\nkey N\nfile b.sav\nmenu saveas\n", kSeed,
+                                          config_, work_);
+        ASSERT_EQ(later.ExitCode, 0) << later.Errors;
+    }
+    const fs::path history = work_.Path() / "a.history";
+    const fs::path aside = work_.Path() / "a.history.refused-1";
+    enum class Kind { File, Folder, Pipe, Link };
+    const struct {
+        const char* Name;
+        Kind What;
+        std::function<void()> Make;
+    } cases[] = {
+        {"two bytes cut off", Kind::File, [&] { std::ofstream(history, std::ios::binary) << good.substr(0, good.size() - 2); }},
+        {"far too large", Kind::File,
+         [&] {
+             std::ofstream(history, std::ios::binary) << good;
+             fs::resize_file(history, 100u << 20);
+         }},
+        {"another save's of the same career", Kind::File, [&] { fs::copy_file(work_.Path() / "b.history", history); }},
+        {"a folder", Kind::Folder, [&] { fs::create_directory(history); }},
+        {"a pipe", Kind::Pipe, [&] { ASSERT_EQ(mkfifo(history.c_str(), 0600), 0); }},
+        {"a link to nothing", Kind::Link, [&] { fs::create_symlink(work_.Path() / "gone", history); }},
+    };
+    // b.sav is a's career one tournament on: b.history must not fit a.sav.
+    ASSERT_NE(Read(work_.Path() / "b.history"), good);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(history);
+        fs::remove_all(aside);
+        c.Make();
+        const std::string before = c.What == Kind::File ? Read(history) : std::string();
+
+        std::vector<std::string> told;
+        RecordAfterOpening(&told, "menu save\n");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("The file is kept as \"a.history.refused-1\""), std::string::npos) << told[0];
+
+        const fs::file_status kept = fs::symlink_status(aside);
+        switch (c.What) {
+        case Kind::File: EXPECT_TRUE(fs::is_regular_file(kept) && Read(aside) == before) << "byte for byte"; break;
+        case Kind::Folder: EXPECT_TRUE(fs::is_directory(kept)); break;
+        case Kind::Pipe: EXPECT_TRUE(fs::is_fifo(kept)); break;
+        case Kind::Link: EXPECT_TRUE(fs::is_symlink(kept)); break;
+        }
+        // The save wrote a record of its own, which the next load takes
+        // without a word.
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(history)));
+        RecordAfterOpening();
+    }
+}
+
+// Two careers of one name at the same place hold the same results (none):
+// only the savegame a record was written with takes it.
+TEST_F(CompanionFile, TheRecordOfAnotherCareerOfTheSameNameIsRefused)
+{
+    const std::string start = "newgame hard Bea Example\nclick 300 520\nfile c.sav\nmenu saveas\n";
+    ASSERT_EQ(RunScript(start, kSeed + 1, config_, work_).ExitCode, 0);
+    fs::copy_file(work_.Path() / "c.history", work_.Path() / "first.history");
+    ASSERT_EQ(RunScript(start, kSeed + 2, config_, work_).ExitCode, 0);
+    ASSERT_NE(Read(work_.Path() / "c.sav"), "");
+    fs::copy_file(work_.Path() / "first.history", work_.Path() / "c.history", fs::copy_options::overwrite_existing);
+
+    const ScriptRun run = RunScript("file c.sav\nmenu open\n", kSeed, config_, work_, 0, {"--record", "c.txt"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    const auto rows = RecordRows(Read(work_.Path() / "c.txt"));
+    ASSERT_EQ(Rows(rows, "note").size(), 1u);
+    EXPECT_EQ(Rows(rows, "note")[0][1], kNoteForeignCompanion);
+    EXPECT_TRUE(fs::exists(work_.Path() / "c.history.refused-1"));
+}
+
+// A disk with room for the savegame but not for its record beside it: the
+// save fails as a whole and says so, and the old pair stays as it was.
+TEST_F(CompanionFile, ASaveWithoutRoomForItsRecordWritesNeither)
+{
+    const std::uintmax_t page = 4096;
+    const auto pages = [&](const fs::path& p) { return (fs::file_size(p) + page - 1) / page * page; };
+    const std::uintmax_t room = pages(work_.Path() / "a.sav");
+    ASSERT_LT(room, pages(work_.Path() / "a.sav") + pages(work_.Path() / "a.history"));
+    const fs::path disk = work_.Path() / "disk";
+    fs::create_directory(disk);
+    const std::string mount =
+        "mount -t tmpfs -o size=" + std::to_string(room) + " tmpfs " + disk.string() + " 2>/dev/null";
+    if (std::system(mount.c_str()) != 0)
+        GTEST_SKIP() << "a small disk needs a tmpfs, which only root may mount here";
+    struct Unmount {
+        std::string Path;
+        ~Unmount() { std::system(("umount " + Path).c_str()); }
+    } unmount{disk.string()};
+
+    const ScriptRun run = RunScript("file a.sav\nmenu open\nfile " + (disk / "a.sav").string() + "\nmenu saveas\n",
+                                    kSeed, config_, work_);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    const auto lines = run.LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "message\twarning\tFile Error\tCannot save file!");
+    EXPECT_FALSE(fs::exists(disk / "a.sav")) << "a savegame without its record is not written";
+    EXPECT_FALSE(fs::exists(disk / "a.history"));
 }
 
 }  // namespace

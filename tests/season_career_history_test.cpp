@@ -256,3 +256,29 @@ TEST(CareerRecord, SeasonSummarySaysHowTheSeasonWent)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CareerRecord, TheLargestNumbersAFileMayHoldAddUpWithoutRunningOver)
+{
+    // A hand-edited career at the edge of every bound: its season's points
+    // and prize money pass what an int holds.
+    TCareerHistory history;
+    for (int t = 0; t < kTournamentCount; ++t)
+        history.Entries.push_back({.Year = 1,
+                                   .Tournament = t,
+                                   .TournamentPoints = 1'000'000'000,
+                                   .Prize = INT32_MAX,
+                                   .Closed = true,
+                                   .Level = 9'000,
+                                   .Money = 1'000'000'000});
+    const TCareerTables tables = CareerTables(history);
+    ASSERT_EQ(tables.PrizeBySeason.size(), 1u);
+    EXPECT_EQ(tables.PrizeBySeason[0].Prize, std::int64_t{INT32_MAX} * kTournamentCount);
+    const std::optional<std::string> summary = EndedSeasonSummary(history);
+    ASSERT_TRUE(summary);
+    EXPECT_NE(summary->find("30000000000 tournament points, $64424509410 in prize money"), std::string::npos)
+        << *summary;
+}
+
+}  // namespace

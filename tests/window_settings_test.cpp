@@ -193,4 +193,28 @@ TEST(FirstPlacement, APlaceOffEveryScreenIsNotUsed)
         EXPECT_EQ(PlaceIsOnScreen(c.Window, screens), c.OnScreen) << c.Window.x() << "," << c.Window.y();
 }
 
+TEST(SavedPlace, AHandEditedOrStaleSizeIsMadeToFitTheScreenItIsOn)
+{
+    const QSize frame(16, 48);
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const struct {
+        const char* What;
+        QRect Saved;
+        std::optional<QRect> Fitted;
+    } cases[] = {
+        {"as the window left it", QRect(100, 100, 800, 619), QRect(100, 100, 800, 619)},
+        {"a million square", QRect(0, 0, 1'000'000, 1'000'000), QRect(8, 40, 1904, 1032)},
+        {"larger than the screen at its corner", QRect(0, 0, 5000, 4000), QRect(8, 40, 1904, 1032)},
+        {"across both screens", QRect(1500, 100, 800, 619), QRect(1112, 100, 800, 619)},  // onto the one showing most
+        {"its title above the top", QRect(300, -10, 800, 619), QRect(300, 40, 800, 619)},
+        {"mostly on the second screen", QRect(2900, 600, 800, 619), QRect(2392, 397, 800, 619)},
+        {"on no screen", QRect(5000, 100, 800, 619), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QRect> fitted = FitSavedPlace(c.Saved, screens, frame);
+        EXPECT_EQ(fitted, c.Fitted) << c.What << ": " << (fitted ? fitted->x() : -1) << "," << (fitted ? fitted->y() : -1)
+                                    << " " << (fitted ? fitted->width() : -1) << "x" << (fitted ? fitted->height() : -1);
+    }
+}
+
 }  // namespace

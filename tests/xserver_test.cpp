@@ -520,4 +520,34 @@ TEST_F(WindowedGame, TooltipsAndTheDuelRecordPanelShowBesideTheStage)
     EXPECT_TRUE(game_->Running());
 }
 
+// A remembered place from a hand-edited file or a larger screen: the window
+// comes back whole on this screen, its title and menu in sight, and is
+// saved back so.
+TEST_F(WindowedGame, ARememberedPlaceLargerThanTheScreenComesBackOnIt)
+{
+    for (const char* size : {"1000000", "5000"}) {
+        SCOPED_TRACE(size);
+        std::ofstream(config_ / "zandrel.ini") << "[Window]\nLeft=0\nTop=0\nWidth=" << size << "\nHeight=" << size
+                                               << "\nZoom=1x\nPixels=sharp\nFullScreen=0\n";
+        ASSERT_NO_FATAL_FAILURE(Start("1280x1024"));
+        // The stage shows whole, buttons and all.
+        const StageOnScreen stage = StageWhen([](const StageOnScreen&) { return true; }, "the title on a fitted window");
+        EXPECT_GE(stage.Top, 0);
+        const std::optional<QSize> window = GameWindowSize();
+        ASSERT_TRUE(window);
+        EXPECT_LE(window->width(), 1280);
+        EXPECT_LE(window->height(), 1024);
+
+        Keys("ctrl+q");
+        ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships$"); })) << "no closing question";
+        ASSERT_TRUE(Shell("xdotool key alt+y"));
+        EXPECT_TRUE(WaitFor([&] { return !game_->Running(); })) << "the game did not close";
+        std::ifstream in(config_ / "zandrel.ini");
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str().find(std::string("Width=") + size), std::string::npos) << text.str();
+        TearDown();
+    }
+}
+
 }  // namespace

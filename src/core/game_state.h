@@ -113,8 +113,10 @@ struct TGameState {
     // it that the career was replaced.
     int CareerSerial = 0;
     // The player has been told, in this run of the game, that the settings
-    // file cannot be read and so keeps no highscore.
+    // file cannot be read and so keeps no highscore, or that it could not
+    // be written.
     bool HighscoreFileRefusalTold = false;
+    bool HighscoreWriteFailureTold = false;
 
     TMageRecord& Player() { return Roster[kPlayer]; }
     const TMageRecord& Player() const { return Roster[kPlayer]; }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,12 @@ enum class ReadOutcome { Read, Missing, Unreadable };
 struct TextFileRead {
     ReadOutcome Outcome = ReadOutcome::Missing;
     std::string Text;  // the whole file when it was Read
+};
+
+// One file of a set written together.
+struct TextFileWrite {
+    std::string Path;
+    std::string Text;
 };
 
 // The fifteen texts of the highscore dialog: Name1..5, Years1..5, Points1..5.
@@ -84,6 +91,17 @@ public:
     // file only when everything was written. Only regular files are read.
     virtual TextFileRead ReadTextFile(const std::string& path) = 0;
     virtual WriteResult WriteTextFile(const std::string& path, std::string_view contents) = 0;
+    // Files that belong together (a savegame and what is kept beside it):
+    // every one is written whole before any is put in place, the last one
+    // (the one the others belong to) last; when one cannot be written, none
+    // of the old files changes. CannotOpen when the last file cannot be
+    // opened, WriteFailed for any other failure.
+    virtual WriteResult WriteTextFiles(std::span<const TextFileWrite> files) = 0;
+    // Moves a file (or whatever stands at path) aside to "path.refused-N",
+    // with the first N not taken, so that nothing of it is lost when a new
+    // file is written at path; the new name, or nothing when it could not
+    // be moved.
+    virtual std::optional<std::string> SetFileAside(const std::string& path) = 0;
     // The settings file (zandrel.ini in the user's configuration folder).
     virtual std::string SettingsFilePath() = 0;
 };

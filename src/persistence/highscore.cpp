@@ -113,9 +113,12 @@ void UpdateHighscore(TGameState& g, Host& host)
         file.SetValue(kSection, Key("Points", i), std::to_string(entry.Points));
     }
     // A failed write leaves the file as it was; the player is told that this
-    // season's entry is not kept, and the game goes on.
-    if (!WriteSettingsFile(host, file))
+    // season's entry is not kept, and the game goes on. A disk that stays
+    // full would say so at every tournament's close: once a run is enough.
+    if (!WriteSettingsFile(host, file) && !g.HighscoreWriteFailureTold) {
         host.ShowMessage("Cannot save the highscore table!", "File Error", MsgButtons::Ok, MsgIcon::Warning);
+        g.HighscoreWriteFailureTold = true;
+    }
 }
 
 void Highscore1Click(TGameState&, Host& host)

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -248,11 +249,19 @@ bool SavingAllowed(const TGameState& g)
 // the caller; a failure after the file opened is reported here, and the old
 // file stays.
 enum class TSaveOutcome { Written, CannotOpen, Failed };
-TSaveOutcome WriteTo(const TGameState& g, Host& host, const std::string& path)
+TSaveOutcome WriteTo(const TGameState& g, Host& host, const std::string& path, const TCompanionFile& companion)
 {
     if (path.empty())
         return TSaveOutcome::CannotOpen;
-    switch (host.WriteTextFile(path, WriteSavegame(g))) {
+    // The companion is put in place first: should the savegame then fail,
+    // the pair no longer matches, and a load sets the companion aside.
+    std::vector<TextFileWrite> files;
+    std::string text = WriteSavegame(g);
+    if (companion)
+        if (std::optional<TextFileWrite> beside = companion(path, text))
+            files.push_back(std::move(*beside));
+    files.push_back({path, std::move(text)});
+    switch (host.WriteTextFiles(files)) {
     case WriteResult::Written:
         return TSaveOutcome::Written;
     case WriteResult::CannotOpen:
@@ -278,6 +287,22 @@ std::string DecodeNameBlanks(const std::string& word)
     std::string name = word;
     std::replace(name.begin(), name.end(), '~', ' ');
     return name;
+}
+
+std::string SavegameDigest(std::string_view text)
+{
+    // FNV-1a over the bytes: no guard against a forger, only against the
+    // savegame of another career or of another save of this one.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string digest = "fnv1a64:";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        digest += kDigits[(hash >> shift) & 0xF];
+    return digest;
 }
 
 std::string WriteSavegame(const TGameState& g)
@@ -328,17 +353,17 @@ void Open1Click(TGameState& g, Host& host)
     host.Repaint();
 }
 
-bool Save1Click(TGameState& g, Host& host)
+bool Save1Click(TGameState& g, Host& host, const TCompanionFile& companion)
 {
     if (!SavingAllowed(g))
         return false;
-    const TSaveOutcome outcome = WriteTo(g, host, g.SaveFileName);
+    const TSaveOutcome outcome = WriteTo(g, host, g.SaveFileName, companion);
     if (outcome == TSaveOutcome::CannotOpen)
-        return Saveas1Click(g, host);
+        return Saveas1Click(g, host, companion);
     return outcome == TSaveOutcome::Written;
 }
 
-bool Saveas1Click(TGameState& g, Host& host)
+bool Saveas1Click(TGameState& g, Host& host, const TCompanionFile& companion)
 {
     if (!SavingAllowed(g))
         return false;
@@ -346,7 +371,7 @@ bool Saveas1Click(TGameState& g, Host& host)
     // one is written or the player cancels.
     while (const std::optional<std::string> path = host.AskSaveFileName()) {
         g.SaveFileName = *path;
-        const TSaveOutcome outcome = WriteTo(g, host, *path);
+        const TSaveOutcome outcome = WriteTo(g, host, *path, companion);
         if (outcome != TSaveOutcome::CannotOpen)
             return outcome == TSaveOutcome::Written;
     }

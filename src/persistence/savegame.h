@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/host.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,15 @@ std::string WriteSavegame(const TGameState& g);
 // damaged or holds a value out of bounds. base keeps what the file does not hold.
 std::optional<TGameState> ReadSavegame(std::string_view text, const TGameState& base);
 
+// What identifies a savegame's text: a file kept beside a savegame names the
+// text it was written with, and so is known to belong to it.
+std::string SavegameDigest(std::string_view text);
+
+// A file written together with the savegame, all or nothing, made from the
+// savegame's path and text; nothing when none goes with it.
+using TCompanionFile = std::function<std::optional<TextFileWrite>(const std::string& path, std::string_view text)>;
+
 void Open1Click(TGameState& g, Host& host);
-// Both say whether the savegame was written (so that what is kept beside it
-// can be written with it).
-bool Save1Click(TGameState& g, Host& host);
-bool Saveas1Click(TGameState& g, Host& host);
+// Both say whether the savegame was written.
+bool Save1Click(TGameState& g, Host& host, const TCompanionFile& companion = {});
+bool Saveas1Click(TGameState& g, Host& host, const TCompanionFile& companion = {});

@@ -7,15 +7,22 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "core/saved_numbers.h"
+
 #include <limits>
 
 namespace {
 
 constexpr const char* kFormat = "zandrel-career-history";
-constexpr int kVersion = 1;
+// Version 2 names the savegame the history was written with; version 1
+// files are still read, and judged by what they hold.
+constexpr int kFirstVersion = 1;
+constexpr int kVersion = 2;
 
-// Far more than any career has; a longer list is not a history of the game's.
-constexpr qsizetype kMostTournaments = 100000;
+constexpr int kLargest = static_cast<int>(kLargestSavedNumber);
+// The first season plus as many as a savegame counts.
+constexpr int kLatestYear = static_cast<int>(kLargestSavedYears) + 1;
+constexpr int kHighestLevel = 9'000;
 
 QString Text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -66,11 +73,13 @@ public:
         good_ = good_ && value.isBool();
         return value.toBool();
     }
-    std::string String(const char* key)
+    // A string of at most longest bytes (as UTF-8).
+    std::string String(const char* key, std::size_t longest)
     {
         const QJsonValue value = object_.value(QLatin1String(key));
-        good_ = good_ && value.isString();
-        return value.toString().toStdString();
+        std::string text = value.toString().toStdString();
+        good_ = good_ && value.isString() && text.size() <= longest;
+        return text;
     }
     bool Good() const { return good_; }
 
@@ -86,14 +95,14 @@ std::optional<TTournamentEntry> ReadEntry(const QJsonValue& value)
     const QJsonObject object = value.toObject();
     FieldReader read(object);
     TTournamentEntry e;
-    e.Year = read.Number("year", 1);
+    e.Year = read.Number("year", 1, kLatestYear);
     e.Tournament = read.Number("tournament", 0, kTournamentCount - 1);
     e.RankingPosition = read.Number("ranking", 0, kMageCount);
-    e.TournamentPoints = read.Number("points", 0);
+    e.TournamentPoints = read.Number("points", 0, kLargest);
     e.Prize = read.Number("prize", 0);
     e.Closed = read.Flag("closed");
-    e.Level = read.Number("level", 0);
-    e.Money = read.Number("money", 0);
+    e.Level = read.Number("level", 0, kHighestLevel);
+    e.Money = read.Number("money", 0, kLargest);
     e.MatchesKnown = read.Flag("matchesKnown");
     e.Entered = read.Flag("entered");
     e.InDraw = read.Flag("inDraw");
@@ -116,14 +125,22 @@ std::string EncodeCareerHistory(const TCareerHistory& history)
     for (const TTournamentEntry& entry : history.Entries)
         entries.append(EntryObject(entry));
     const QJsonObject document{
-        {"format", kFormat},          {"version", kVersion},    {"player", Text(history.PlayerName)},
-        {"note", Text(history.Note)}, {"tournaments", entries}, {"current", EntryObject(history.Current)},
+        {"format", kFormat},
+        {"version", kVersion},
+        {"player", Text(history.PlayerName)},
+        {"savegame", Text(history.Savegame)},
+        {"note", Text(history.Note)},
+        {"tournaments", entries},
+        {"current", EntryObject(history.Current)},
     };
     return QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString();
 }
 
 std::optional<TCareerHistory> DecodeCareerHistory(std::string_view text)
 {
+    // Larger than a thousand seasons of record: not parsed at all.
+    if (text.size() > kLargestHistoryFile)
+        return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
@@ -131,14 +148,19 @@ std::optional<TCareerHistory> DecodeCareerHistory(std::string_view text)
         return std::nullopt;
     const QJsonObject object = document.object();
     FieldReader read(object);
-    if (read.String("format") != kFormat || read.Number("version", kVersion, kVersion) != kVersion || !read.Good())
+    const int version = read.Number("version", kFirstVersion, kVersion);
+    if (read.String("format", 64) != kFormat || !read.Good())
         return std::nullopt;
 
     TCareerHistory history;
-    history.PlayerName = read.String("player");
-    history.Note = read.String("note");
+    // The name as a savegame may hold it: at most so many characters, each
+    // of at most four bytes.
+    history.PlayerName = read.String("player", 4 * kLongestName);
+    history.Note = read.String("note", kLargestHistoryNote);
+    if (version >= 2)
+        history.Savegame = read.String("savegame", 64);
     const QJsonValue entries = object.value(QLatin1String("tournaments"));
-    if (!read.Good() || !entries.isArray() || entries.toArray().size() > kMostTournaments)
+    if (!read.Good() || !entries.isArray() || entries.toArray().size() > kMostHistoryEntries)
         return std::nullopt;
     for (const QJsonValue& value : entries.toArray()) {
         const std::optional<TTournamentEntry> entry = ReadEntry(value);

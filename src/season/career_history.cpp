@@ -54,12 +54,13 @@ TTournamentEntry EntryOfLoadedState(const TGameState& g)
 
 bool ValidPlace(int year, int tournament) { return year >= 1 && tournament >= 0 && tournament < kTournamentCount; }
 
-// Whether b is the tournament right after a.
+// Whether b is the tournament right after a. A year read from a file may be
+// the largest int: the next one is counted wider.
 bool Follows(const TTournamentEntry& a, const TTournamentEntry& b)
 {
     if (a.Tournament + 1 < kTournamentCount)
         return b.Year == a.Year && b.Tournament == a.Tournament + 1;
-    return b.Year == a.Year + 1 && b.Tournament == 0;
+    return std::int64_t{b.Year} == std::int64_t{a.Year} + 1 && b.Tournament == 0;
 }
 
 // Whether the savegame's slot of the entry's tournament still holds its
@@ -182,6 +183,21 @@ bool FollowTournamentClose(TCareerHistory& history, const TGameState& g)
     history.Entries.push_back(entry);
     history.Current = EntryAtStart(g);
     return true;
+}
+
+std::string RefusedHistoryMessage(std::string_view note, const std::optional<std::string>& keptAs)
+{
+    std::string message(note);
+    if (keptAs) {
+        // Beside the savegame, as the record was: its name is enough.
+        const std::size_t slash = keptAs->find_last_of('/');
+        message += " The file is kept as \"" + keptAs->substr(slash == std::string::npos ? 0 : slash + 1) +
+                   "\", and a new record is saved with the savegame.";
+    } else {
+        message += " The file cannot be moved aside: it is left as it is, and the savegame is saved without "
+                   "its record.";
+    }
+    return message;
 }
 
 std::string CompanionPath(std::string_view savegamePath)

@@ -58,6 +58,9 @@ struct TCareerHistory {
     TTournamentEntry Current;               // the tournament in progress
     // One line when the record does not reach back to the career's start.
     std::string Note;
+    // The digest of the savegame text the file was written with; empty in a
+    // history from before the files named their savegame.
+    std::string Savegame;
 
     bool operator==(const TCareerHistory&) const = default;
 };
@@ -84,6 +87,14 @@ bool FollowTournamentClose(TCareerHistory& history, const TGameState& g);
 // name gets ".history" added.
 std::string CompanionPath(std::string_view savegamePath);
 
+// The most a history file may hold. A career is saved with its state's
+// bounds (years, points, money); the history keeps to the same, so that
+// what the record adds up stays clear of overflow, and a file beyond them
+// was not written by the game.
+inline constexpr int kLargestHistoryNote = 1000;       // bytes
+inline constexpr int kMostHistoryEntries = 30 * 1000;  // a thousand seasons
+inline constexpr std::size_t kLargestHistoryFile = 16u * 1024 * 1024;
+
 // How the history is written to and read from its file. The game only says
 // when; the host that knows a file format does the rest.
 struct TCareerHistoryCodec {
@@ -99,3 +110,8 @@ inline constexpr const char* kNoteDamagedCompanion =
 inline constexpr const char* kNoteForeignCompanion =
     "The career record beside this savegame belongs to another career or save: the record starts from the "
     "savegame's last 30 results.";
+
+// What the player is told when a record beside a savegame was refused: the
+// note, and what became of the file (set aside under that name, or left
+// where it is when it could not be moved).
+std::string RefusedHistoryMessage(std::string_view note, const std::optional<std::string>& keptAs);

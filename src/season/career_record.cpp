@@ -12,7 +12,7 @@ constexpr const char* kUnknown = "-";
 std::string Known(bool known, int value) { return known ? std::to_string(value) : kUnknown; }
 
 // "3 titles", "1 title".
-std::string Counted(int count, std::string_view one, std::string_view many)
+std::string Counted(std::int64_t count, std::string_view one, std::string_view many)
 {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }

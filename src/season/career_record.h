@@ -5,21 +5,24 @@
 
 #include "season/career_history.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+// The sums are wider than the entries they add up: a thousand seasons of
+// the largest prizes a file may hold still fit.
 struct TSeasonPrize {
     int Year = 0;
-    int Prize = 0;
+    std::int64_t Prize = 0;
 };
 
 struct TCareerTables {
     std::vector<TTournamentEntry> Titles;  // the finals won, oldest first
-    int MatchesWon = 0;
-    int MatchesLost = 0;
-    int KnockOutsGiven = 0;
-    int KnockOutsTaken = 0;
+    std::int64_t MatchesWon = 0;
+    std::int64_t MatchesLost = 0;
+    std::int64_t KnockOutsGiven = 0;
+    std::int64_t KnockOutsTaken = 0;
     // The first tournament after which the player stood highest.
     std::optional<TTournamentEntry> BestRanking;
     std::vector<TSeasonPrize> PrizeBySeason;  // oldest first
@@ -32,13 +35,13 @@ struct TSeasonSummary {
     bool Complete = false;  // its last tournament has closed
     int Tournaments = 0;    // closed tournaments of it in the history
     int FinalRanking = 0;   // after its last closed tournament; 0 not known
-    int Points = 0;
+    std::int64_t Points = 0;
     int Titles = 0;
     int MatchesWon = 0;
     int MatchesLost = 0;
     int KnockOutsGiven = 0;
     int KnockOutsTaken = 0;
-    int Prize = 0;
+    std::int64_t Prize = 0;
     bool MatchesKnown = true;  // every tournament of it was followed from its start
 };
 // The seasons in the history, oldest first.

@@ -180,17 +180,8 @@ void MainForm::Open1Click()
     FollowCareer();
 }
 
-void MainForm::Saveas1Click()
-{
-    if (::Saveas1Click(g_, host_))
-        WriteCareerHistory();
-}
-
-void MainForm::Save1Click()
-{
-    if (::Save1Click(g_, host_))
-        WriteCareerHistory();
-}
+void MainForm::Saveas1Click() { ::Saveas1Click(g_, host_, HistoryFile()); }
+void MainForm::Save1Click() { ::Save1Click(g_, host_, HistoryFile()); }
 
 void MainForm::FollowCareer()
 {
@@ -207,30 +198,53 @@ void MainForm::FollowCareer()
     }
 }
 
-TCareerHistory MainForm::ReadCareerHistory(const std::string& savegamePath) const
+TCareerHistory MainForm::ReadCareerHistory(const std::string& savegamePath)
 {
     if (!historyCodec_.Decode)
         return RebuildHistory(g_, kNoteNoCompanion);
-    const TextFileRead file = host_.ReadTextFile(CompanionPath(savegamePath));
+    const std::string path = CompanionPath(savegamePath);
+    const TextFileRead file = host_.ReadTextFile(path);
     if (file.Outcome == ReadOutcome::Missing)
         return RebuildHistory(g_, kNoteNoCompanion);
-    std::optional<TCareerHistory> history;
-    if (file.Outcome == ReadOutcome::Read)
-        history = historyCodec_.Decode(file.Text);
-    if (!history)
-        return RebuildHistory(g_, kNoteDamagedCompanion);
-    if (!HistoryFits(*history, g_))
-        return RebuildHistory(g_, kNoteForeignCompanion);
-    return std::move(*history);
+    const char* note = kNoteDamagedCompanion;
+    if (file.Outcome == ReadOutcome::Read) {
+        if (std::optional<TCareerHistory> history = historyCodec_.Decode(file.Text)) {
+            if (HistoryBelongs(*history, savegamePath))
+                return std::move(*history);
+            note = kNoteForeignCompanion;
+        }
+    }
+    // The refused file may hold more of the career than the savegame does:
+    // it is moved aside before the next save could write over it.
+    const std::optional<std::string> keptAs = host_.SetFileAside(path);
+    keptHistoryPath_ = keptAs ? std::string() : path;
+    host_.ShowMessage(RefusedHistoryMessage(note, keptAs), "Career record", MsgButtons::Ok, MsgIcon::Information);
+    return RebuildHistory(g_, note);
 }
 
-void MainForm::WriteCareerHistory()
+bool MainForm::HistoryBelongs(const TCareerHistory& history, const std::string& savegamePath) const
 {
-    // Written after the savegame, so that a companion file never runs ahead
-    // of its savegame; one that could not be written stays behind, and a
-    // load then finds that it does not fit and rebuilds the record.
-    if (historyCodec_.Encode && followedCareer_ != 0)
-        host_.WriteTextFile(CompanionPath(g_.SaveFileName), historyCodec_.Encode(history_));
+    if (!HistoryFits(history, g_))
+        return false;
+    // A history from before the files named their savegame is judged by what
+    // it holds alone.
+    if (history.Savegame.empty())
+        return true;
+    const TextFileRead savegame = host_.ReadTextFile(savegamePath);
+    return savegame.Outcome == ReadOutcome::Read && SavegameDigest(savegame.Text) == history.Savegame;
+}
+
+TCompanionFile MainForm::HistoryFile()
+{
+    if (!historyCodec_.Encode || followedCareer_ == 0)
+        return {};
+    return [this](const std::string& savegamePath, std::string_view savegame) -> std::optional<TextFileWrite> {
+        const std::string path = CompanionPath(savegamePath);
+        if (path == keptHistoryPath_)
+            return std::nullopt;
+        history_.Savegame = SavegameDigest(savegame);
+        return TextFileWrite{path, historyCodec_.Encode(history_)};
+    };
 }
 
 // Closing takes the path of the window's close box, question included.

@@ -10,6 +10,7 @@
 #include "core/host.h"
 #include "core/screen_button.h"
 #include "duel/match_log.h"
+#include "persistence/savegame.h"
 #include "season/career_history.h"
 #include "shell/duel_record.h"
 
@@ -77,8 +78,9 @@ public:
     std::string StatusLine() const { return ::StatusLine(g_, record_, playerMatch_); }
 
     // The career's history, followed from a new game or a load; empty before
-    // either. Saved beside each savegame and read with it when the host gives
-    // a way to write it (without one nothing is written beside a savegame).
+    // either. Saved with each savegame, in a file beside it, and read with it
+    // when the host gives a way to write it (without one nothing is written
+    // beside a savegame).
     const TCareerHistory& CareerHistory() const { return history_; }
     void UseCareerHistoryFiles(TCareerHistoryCodec codec) { historyCodec_ = codec; }
     // Counts the tournaments closed while this form followed the career: a
@@ -92,9 +94,13 @@ private:
     void FlipSoundSwitch();
     // After anything that may have begun a career or closed a tournament.
     void FollowCareer();
-    // The history beside a loaded savegame, or rebuilt from the savegame.
-    TCareerHistory ReadCareerHistory(const std::string& savegamePath) const;
-    void WriteCareerHistory();
+    // The history beside a loaded savegame, or rebuilt from the savegame;
+    // a file there that is refused is set aside and the player told.
+    TCareerHistory ReadCareerHistory(const std::string& savegamePath);
+    // Whether a history read beside a savegame was written with it.
+    bool HistoryBelongs(const TCareerHistory& history, const std::string& savegamePath) const;
+    // The history file that goes with every save.
+    TCompanionFile HistoryFile();
 
     TGameState& g_;
     Host& host_;
@@ -108,4 +114,6 @@ private:
     int historyChanges_ = 0;
     int tournamentsClosed_ = 0;
     TCareerHistoryCodec historyCodec_;
+    // A refused history that could not be set aside: never written over.
+    std::string keptHistoryPath_;
 };

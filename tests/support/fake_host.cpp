@@ -74,6 +74,35 @@ WriteResult FakeHost::WriteTextFile(const std::string& path, std::string_view co
     return WriteResult::Written;
 }
 
+WriteResult FakeHost::WriteTextFiles(std::span<const TextFileWrite> files)
+{
+    // All or nothing, as the real hosts: every path is tried first, the
+    // last (the one the others belong to) before the rest.
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const std::string& path = files[(files.size() - 1 + k) % files.size()].Path;
+        if (path.empty() || std::find(Unwritable.begin(), Unwritable.end(), path) != Unwritable.end())
+            return k == 0 ? WriteResult::CannotOpen : WriteResult::WriteFailed;
+        if (std::find(FailingWrites.begin(), FailingWrites.end(), path) != FailingWrites.end())
+            return WriteResult::WriteFailed;
+    }
+    for (const TextFileWrite& file : files)
+        Files[file.Path] = file.Text;
+    return WriteResult::Written;
+}
+
+std::optional<std::string> FakeHost::SetFileAside(const std::string& path)
+{
+    const auto it = Files.find(path);
+    if (it == Files.end())
+        return std::nullopt;
+    std::string aside = path + ".refused-1";
+    for (int n = 2; Files.count(aside) != 0; ++n)
+        aside = path + ".refused-" + std::to_string(n);
+    Files[aside] = std::move(it->second);
+    Files.erase(path);
+    return aside;
+}
+
 std::vector<std::string> FakeHost::MessageTexts() const
 {
     std::vector<std::string> texts;

@@ -66,6 +66,8 @@ public:
 
     TextFileRead ReadTextFile(const std::string& path) override;
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
+    WriteResult WriteTextFiles(std::span<const TextFileWrite> files) override;
+    std::optional<std::string> SetFileAside(const std::string& path) override;
     std::string SettingsFilePath() override { return "zandrel.ini"; }
 
     // Answers: questions take Yes/No from Answers (No when empty); dialogs

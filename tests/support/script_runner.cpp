@@ -74,10 +74,9 @@ ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& con
     const auto errPath = workDir.Path() / "run.err";
     std::ofstream(scriptPath, std::ios::binary) << script;
 
-    // SIGXFSZ is ignored so that a write past the limit comes up short
-    // instead of killing the program; ignored signals survive the exec.
-    const std::string limit =
-        fileSizeLimit > 0 ? "trap '' XFSZ; ulimit -f " + std::to_string(fileSizeLimit / 512) + " && " : "";
+    // The program itself must survive a write past the limit (SIGXFSZ is
+    // its own to ignore), so the shell sets the limit and nothing else.
+    const std::string limit = fileSizeLimit > 0 ? "ulimit -f " + std::to_string(fileSizeLimit / 512) + " && " : "";
     std::string arguments;
     for (const std::string& option : options)
         arguments += " " + Quote(option);

@@ -71,6 +71,12 @@ QRectF GameView::StageRect() const
 
 void GameView::ShowStagePart(const QRegion& changed)
 {
+    // A stage image not at the placement's size (one too large to have) is
+    // stretched whole: its parts are not device pixels of the area.
+    if (image_.size() != placement_.Device.size()) {
+        update();
+        return;
+    }
     const double ratio = devicePixelRatioF();
     QRegion area;
     for (const QRect& r : changed) {

@@ -558,6 +558,17 @@ WriteResult MainWindow::WriteTextFile(const std::string& path, std::string_view 
     return result;
 }
 
+WriteResult MainWindow::WriteTextFiles(std::span<const TextFileWrite> files)
+{
+    const WriteResult result = WriteTextFilesAt(files);
+    // The first of files written together is the savegame.
+    if (result == WriteResult::Written && !files.empty())
+        RememberSavegame(files.front().Path);
+    return result;
+}
+
+std::optional<std::string> MainWindow::SetFileAside(const std::string& path) { return SetFileAsideAt(path); }
+
 std::string MainWindow::SettingsFilePath() { return SettingsFilePathForUser().toStdString(); }
 
 // The stage's size on the screen.
@@ -578,8 +589,15 @@ void MainWindow::EnsureStage()
     stageStale_ = false;
     const StagePlacement& placement = view_->Placement();
     stage_ = NewStageImage(placement.Device.size());
+    double scale = placement.Scale;
+    if (stage_.isNull()) {
+        // No image as large as that: the stage at 1x, which the view
+        // stretches, rather than a black window.
+        stage_ = NewStageImage(QSize(kStageWidth, kStageHeight));
+        scale = 1.0;
+    }
     stage_.fill(Qt::white);
-    canvas_.SetScale(placement.Scale, filter_);
+    canvas_.SetScale(scale, filter_);
     if (!recording_.Replay()) {
         repaintPending_ = true;
         PaintPending();
@@ -781,9 +799,13 @@ void MainWindow::RestoreWindow()
         screens.append(screen->availableGeometry());
     if (saved)
         filter_ = saved->Filter;
-    if (saved && PlaceIsOnScreen(saved->Geometry, screens)) {
+    // A place saved on another screen, or edited by hand, is made to fit a
+    // screen there is now: a window larger than the screen would hide its
+    // title and menu, and would be saved back so at the end.
+    const std::optional<QRect> fitted = saved ? FitSavedPlace(saved->Geometry, screens, kFrameAllowance) : std::nullopt;
+    if (fitted) {
         zoom_ = saved->Zoom;
-        restoredGeometry_ = saved->Geometry;
+        restoredGeometry_ = *fitted;
     } else {
         QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)

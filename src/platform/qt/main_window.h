@@ -64,6 +64,8 @@ public:
     void QuitHelp() override;
     TextFileRead ReadTextFile(const std::string& path) override;
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
+    WriteResult WriteTextFiles(std::span<const TextFileWrite> files) override;
+    std::optional<std::string> SetFileAside(const std::string& path) override;
     std::string SettingsFilePath() override;
 
     // For the paint benchmark and the start-up probe: the game the window

@@ -12,6 +12,9 @@ namespace {
 // 1.9 MB) is above it: in one huge page its first paint takes one page
 // fault instead of some 470, each of them costly in a virtual machine.
 constexpr std::size_t kLargeBytes = 1u << 20;
+// Four times an 8K screen: a stage larger than this is a size gone wrong,
+// not one to try to allocate.
+constexpr std::size_t kMostBytes = std::size_t{4} * 7680 * 4320 * 4;
 
 struct Mapping {
     void* Base;
@@ -34,6 +37,8 @@ QImage NewStageImage(QSize size)
         return QImage(size, kFormat);
     const std::size_t line = static_cast<std::size_t>(size.width()) * 4;
     const std::size_t bytes = line * static_cast<std::size_t>(size.height());
+    if (bytes > kMostBytes)
+        return QImage();
     if (bytes < kLargeBytes)
         return QImage(size, kFormat);
     // Room to start on a huge page's boundary and to end on one: the system

@@ -7,5 +7,7 @@
 #include <QImage>
 #include <QSize>
 
-// An image of size in the stage's format (32-bit, opaque), not filled.
+// An image of size in the stage's format (32-bit, opaque), not filled; a
+// null image when it cannot be had (far larger than any screen, or no
+// memory for it).
 QImage NewStageImage(QSize size);

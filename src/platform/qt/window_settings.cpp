@@ -151,6 +151,27 @@ FirstPlacement PlaceFirstWindow(QRect available, QSize frame, int menuHeight)
     return {StageZoom::Fit, centred(QSize(StageToDevice(kStageWidth, scale), StageToDevice(kStageHeight, scale)))};
 }
 
+std::optional<QRect> FitSavedPlace(QRect geometry, const QList<QRect>& screens, QSize frame)
+{
+    if (!PlaceIsOnScreen(geometry, screens))
+        return std::nullopt;
+    const auto shown = [&](const QRect& screen) {
+        const QRect seen = screen.intersected(geometry);
+        return static_cast<qint64>(seen.width()) * seen.height();
+    };
+    const QRect screen = *std::max_element(screens.begin(), screens.end(),
+                                           [&](const QRect& a, const QRect& b) { return shown(a) < shown(b); });
+    const QSize room = (screen.size() - frame).expandedTo(QSize(kSmallestSide, kSmallestSide));
+    QRect place(geometry.topLeft(), geometry.size().boundedTo(room));
+    // The frame's left and top share, as the first placement takes it.
+    const QPoint corner(frame.width() / 2, frame.height() - frame.width() / 2);
+    const QPoint nearest = screen.topLeft() + corner;
+    const QPoint farthest = screen.topLeft() + corner + QPoint(room.width() - place.width(), room.height() - place.height());
+    place.moveTo(std::clamp(place.left(), nearest.x(), std::max(nearest.x(), farthest.x())),
+                 std::clamp(place.top(), nearest.y(), std::max(nearest.y(), farthest.y())));
+    return place;
+}
+
 bool PlaceIsOnScreen(QRect geometry, const QList<QRect>& screens)
 {
     // A strip along the top (where the title bar is) must show on a screen

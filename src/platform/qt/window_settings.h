@@ -65,3 +65,10 @@ FirstPlacement PlaceFirstWindow(QRect available, QSize frame, int menuHeight);
 // Whether enough of the window lies on one of the screens (their available
 // areas) to be seen and dragged back.
 bool PlaceIsOnScreen(QRect geometry, const QList<QRect>& screens);
+
+// The saved place made to fit the screen that shows most of it (the
+// screens' available areas): no larger than that area leaves for the
+// contents inside the frame, no smaller than the window allows, and moved
+// wholly onto it. Nothing when it is on no screen (the window then starts
+// as on its first run).
+std::optional<QRect> FitSavedPlace(QRect geometry, const QList<QRect>& screens, QSize frame);

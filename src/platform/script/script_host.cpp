@@ -246,6 +246,10 @@ void ScriptHost::QuitHelp() { log_.Line("help", {"quit"}); }
 
 TextFileRead ScriptHost::ReadTextFile(const std::string& path) { return ReadTextFileAt(path); }
 
+WriteResult ScriptHost::WriteTextFiles(std::span<const TextFileWrite> files) { return WriteTextFilesAt(files); }
+
+std::optional<std::string> ScriptHost::SetFileAside(const std::string& path) { return SetFileAsideAt(path); }
+
 WriteResult ScriptHost::WriteTextFile(const std::string& path, std::string_view contents)
 {
     return WriteTextFileAt(path, contents);
