@@ -34,6 +34,8 @@ public:
     WriteResult WriteTextFile(const std::string&, std::string_view) override { return WriteResult::CannotOpen; }
     WriteResult WriteTextFiles(std::span<const TextFileWrite>) override { return WriteResult::CannotOpen; }
     std::optional<std::string> SetFileAside(const std::string&) override { return std::nullopt; }
+    bool RemoveFile(const std::string&) override { return false; }
+    void ShowNotice(std::string_view) override {}
     std::string SettingsFilePath() override { return "zandrel.ini"; }
 
 private:

@@ -54,6 +54,8 @@ public:
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
     WriteResult WriteTextFiles(std::span<const TextFileWrite> files) override;
     std::optional<std::string> SetFileAside(const std::string&) override { return std::nullopt; }
+    bool RemoveFile(const std::string& path) override { return Files.erase(path) == 1; }
+    void ShowNotice(std::string_view) override {}
     std::string SettingsFilePath() override { return "zandrel.ini"; }
 
     // The timers pending, in the order they were started; they leave the

@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         // No window and no display needed: the screen is painted offscreen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return RunScriptMode(*line->ScriptPath, seed, std::cout, std::cerr, line->RecordPath);
+        return RunScriptMode(*line->ScriptPath, seed, std::cout, std::cerr, line->RecordPath, line->AutosaveFolder);
     }
 
     const StartUpHeap heap;

@@ -16,6 +16,7 @@ TCareerHistory SampleHistory()
     history.PlayerName = "Ann \xc3\x89xample \"the Bold\"";
     history.Note = "a note";
     history.Savegame = "fnv1a64:0123456789abcdef";
+    history.Career = "fnv1a64:fedcba9876543210";
     history.Entries.push_back({.Year = 1, .Tournament = 28, .RankingPosition = 0, .TournamentPoints = 5, .Prize = 40});
     history.Entries.push_back({.Year = 1,
                                .Tournament = 29,
@@ -96,9 +97,11 @@ TEST(CareerHistoryJson, AFileOfTheFirstVersionIsStillRead)
     // named, and judged by what it holds when loaded.
     std::string text = Spoilt("\"version\": 2", "\"version\": 1");
     text.replace(text.find("\"savegame\""), 8 + 2, "\"ignored\"");
+    text.replace(text.find("\"career\""), 6 + 2, "\"unread\"");
     const auto decoded = DecodeCareerHistory(text);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->Savegame, "");
+    EXPECT_EQ(decoded->Career, "");
     EXPECT_EQ(decoded->Entries, SampleHistory().Entries);
 }
 

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -36,6 +37,15 @@
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
 
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kGrey = qRgb(192, 192, 192);
@@ -145,7 +155,11 @@ std::optional<StageOnScreen> FindTitleStage(const QImage& screen)
     for (const auto& f : faces)
         if (f.second.Rows >= 8)
             found.push_back(f);
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second.Rows > b.second.Rows; });
+    // The lowest two faces: "Continue", when it shows, stands above them.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.second.FirstRow != b.second.FirstRow ? a.second.FirstRow > b.second.FirstRow
+                                                      : a.second.Rows > b.second.Rows;
+    });
     if (found.size() < 2)
         return std::nullopt;
     auto left = found[0], right = found[1];
@@ -548,6 +562,61 @@ TEST_F(WindowedGame, ARememberedPlaceLargerThanTheScreenComesBackOnIt)
         EXPECT_EQ(text.str().find(std::string("Width=") + size), std::string::npos) << text.str();
         TearDown();
     }
+}
+
+// A crash, a power cut, a killed session: the career as the town last
+// showed it comes back with "Continue", the same as the script mode reads it
+// from the same autosave.
+TEST_F(WindowedGame, AKilledWindowsCareerComesBackWithContinue)
+{
+    ASSERT_NO_FATAL_FAILURE(Start("1280x1024"));
+    StageOnScreen stage = StageWhen([](const StageOnScreen&) { return true; }, "first start");
+    ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(300, 520) + " click 1"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^New Game$"); })) << "no new-game dialog";
+    ASSERT_TRUE(Shell("xdotool type --delay 40 'Ann Xvfb'"));
+    ASSERT_TRUE(Shell("xdotool key Return"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships - Ann Xvfb, 1st year$"); }));
+    // The player's part of the first tournament: the draw played up to its
+    // match, the match lost by retreating, and the town again.
+    for (const char* key : {"t", "f", "Return", "ctrl+r", "Return", "Escape"}) {
+        Keys(key);
+        std::this_thread::sleep_for(700ms);
+    }
+    const fs::path folder = data_.Path() / "zandrel" / "careers" / "autosave";
+    const auto autosave = [&] {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".sav" && !entry.path().string().ends_with(".backup.sav"))
+                return entry.path();
+        return fs::path();
+    };
+    // The second autosave (the new career's was the first) has a backup.
+    ASSERT_TRUE(WaitFor([&] {
+        return fs::exists(folder) && fs::exists(fs::path(autosave()).replace_extension(".backup.sav"));
+    })) << "no autosave after the tournament";
+    std::this_thread::sleep_for(500ms);
+    const std::string saved = ReadFile(autosave());
+    game_->Kill();
+
+    game_.emplace(std::vector<std::string>{ZandrelBinary(), "--seed", "6"});
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel$"); })) << "no window at the second start";
+    stage = StageWhen([](const StageOnScreen&) { return true; }, "second start");
+    GrabScreen().save(QString::fromStdString(config_ / "continue.png"));
+    ASSERT_TRUE(Shell("xdotool mousemove " + stage.At(395, 445) + " click 1"));
+    EXPECT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships - Ann Xvfb, 1st year$"); }))
+        << "Continue did not bring the career back";
+    // Closed without a change: nothing to save again, so the autosave is
+    // still what the town showed before the kill.
+    Keys("ctrl+q");
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships$"); })) << "no closing question";
+    ASSERT_TRUE(Shell("xdotool key alt+y"));
+    EXPECT_TRUE(WaitFor([&] { return !game_->Running(); }));
+    EXPECT_TRUE(ReadFile(autosave()) == saved);
+
+    // The script mode continues the same career to the same state.
+    TempDir work;
+    const ScriptRun run = RunScript("key C\nstate continued.state\n", 7, config_, work, 0, {"--autosave", folder.string()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_TRUE(ReadFile(work.Path() / "continued.state") == saved);
 }
 
 }  // namespace

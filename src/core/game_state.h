@@ -118,6 +118,16 @@ struct TGameState {
     bool HighscoreFileRefusalTold = false;
     bool HighscoreWriteFailureTold = false;
 
+    // The career that the title screen's "Continue" opens: the newest
+    // autosave, when the window keeps them. Never saved.
+    struct TContinueOffer {
+        std::string Path;    // the autosave; empty: nothing to continue
+        std::string Backup;  // the one before it, offered when Path cannot be opened
+        std::string Name;
+        int Year = 0;
+        bool Asked = false;  // "Continue" was pressed; the shell opens it
+    } ContinueOffer;
+
     TMageRecord& Player() { return Roster[kPlayer]; }
     const TMageRecord& Player() const { return Roster[kPlayer]; }
 };

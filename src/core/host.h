@@ -60,6 +60,8 @@ public:
     virtual void SetCursor(int cursorIndex) = 0;
     virtual void SetSoundMenuChecked(bool soundOn) = 0;  // "&On" checked when true, "O&ff" when false
     virtual void RequestClose() = 0;                     // like the window's close box
+    // A line for the player that needs no answer (the window's status line).
+    virtual void ShowNotice(std::string_view text) = 0;
     // Drawing outside a paint (effect frames, the shop's money line) goes
     // here, onto what the window shows.
     virtual Canvas& WindowCanvas() = 0;
@@ -102,6 +104,8 @@ public:
     // file is written at path; the new name, or nothing when it could not
     // be moved.
     virtual std::optional<std::string> SetFileAside(const std::string& path) = 0;
+    // Removes a file the game wrote itself (an autosave it no longer keeps).
+    virtual bool RemoveFile(const std::string& path) = 0;
     // The settings file (zandrel.ini in the user's configuration folder).
     virtual std::string SettingsFilePath() = 0;
 };

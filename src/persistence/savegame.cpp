@@ -326,18 +326,19 @@ std::optional<TGameState> ReadSavegame(std::string_view text, const TGameState& 
 
 void Open1Click(TGameState& g, Host& host)
 {
-    const std::optional<std::string> path = host.AskOpenFileName();
-    if (!path)
-        return;
-    const TextFileRead file = host.ReadTextFile(*path);
-    if (file.Outcome != ReadOutcome::Read) {
-        ShowCannotOpen(host);
-        return;
-    }
-    std::optional<TGameState> loaded = ReadSavegame(file.Text, g);
+    if (const std::optional<std::string> path = host.AskOpenFileName())
+        OpenSavegameAt(g, host, *path);
+}
+
+bool OpenSavegameAt(TGameState& g, Host& host, const std::string& path)
+{
+    const TextFileRead file = host.ReadTextFile(path);
+    std::optional<TGameState> loaded;
+    if (file.Outcome == ReadOutcome::Read)
+        loaded = ReadSavegame(file.Text, g);
     if (!loaded) {
         ShowCannotOpen(host);
-        return;
+        return false;
     }
 
     g = std::move(*loaded);
@@ -345,12 +346,13 @@ void Open1Click(TGameState& g, Host& host)
     g.CurrentScreen = scTown;
     g.TournamentPage = 1;
     // A plain Save now writes back where this career came from.
-    g.SaveFileName = *path;
+    g.SaveFileName = path;
     ++g.CareerSerial;
     // The file's totals and order are replaced by those of its results.
     UpdateRanking(g);
     host.SetCaption(CareerCaption(g));
     host.Repaint();
+    return true;
 }
 
 bool Save1Click(TGameState& g, Host& host, const TCompanionFile& companion)

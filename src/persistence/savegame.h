@@ -27,6 +27,10 @@ std::string SavegameDigest(std::string_view text);
 using TCompanionFile = std::function<std::optional<TextFileWrite>(const std::string& path, std::string_view text)>;
 
 void Open1Click(TGameState& g, Host& host);
+// Opens the savegame at path as Open does once a file is chosen: the game is
+// replaced only by a whole, good file ("Cannot open file!" otherwise, and
+// false).
+bool OpenSavegameAt(TGameState& g, Host& host, const std::string& path);
 // Both say whether the savegame was written.
 bool Save1Click(TGameState& g, Host& host, const TCompanionFile& companion = {});
 bool Saveas1Click(TGameState& g, Host& host, const TCompanionFile& companion = {});

@@ -129,6 +129,7 @@ std::string EncodeCareerHistory(const TCareerHistory& history)
         {"version", kVersion},
         {"player", Text(history.PlayerName)},
         {"savegame", Text(history.Savegame)},
+        {"career", Text(history.Career)},
         {"note", Text(history.Note)},
         {"tournaments", entries},
         {"current", EntryObject(history.Current)},
@@ -157,8 +158,10 @@ std::optional<TCareerHistory> DecodeCareerHistory(std::string_view text)
     // of at most four bytes.
     history.PlayerName = read.String("player", 4 * kLongestName);
     history.Note = read.String("note", kLargestHistoryNote);
-    if (version >= 2)
+    if (version >= 2) {
         history.Savegame = read.String("savegame", 64);
+        history.Career = read.String("career", 64);
+    }
     const QJsonValue entries = object.value(QLatin1String("tournaments"));
     if (!read.Good() || !entries.isArray() || entries.toArray().size() > kMostHistoryEntries)
         return std::nullopt;

@@ -61,6 +61,10 @@ struct TCareerHistory {
     // The digest of the savegame text the file was written with; empty in a
     // history from before the files named their savegame.
     std::string Savegame;
+    // Which career this is, whatever its files are called: the digest of
+    // the state the history began with (a new career's first state, or the
+    // savegame it was first loaded from). Names the career's autosave.
+    std::string Career;
 
     bool operator==(const TCareerHistory&) const = default;
 };

@@ -12,12 +12,14 @@
 #include "season/new_game.h"
 #include "season/shop_screen.h"
 #include "season/tournament_screen.h"
+#include "shell/autosave.h"
 #include "shell/title_screen.h"
 #include "shell/town_screen.h"
 #include "world/ranking_screen.h"
 
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -101,6 +103,7 @@ void MainForm::FormMouseDown(MouseButton button, int x, int y)
         screen->Click(g_, host_, x, y);
     record_.FollowTournament(g_);
     FollowCareer();
+    AfterAction();
 }
 
 bool MainForm::FormKeyDown(TKeyStroke key)
@@ -162,6 +165,8 @@ bool MainForm::FormCloseQuery()
 {
     if (host_.ShowMessage(kCloseQuestion, "", MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return false;
+    // Yes no longer loses what was played since the last save.
+    AutosaveNow();
     host_.QuitHelp();
     return true;
 }
@@ -171,6 +176,7 @@ void MainForm::New1Click()
     ::New1Click(g_, host_);
     record_.FollowTournament(g_);
     FollowCareer();
+    AfterAction();
 }
 
 void MainForm::Open1Click()
@@ -178,6 +184,122 @@ void MainForm::Open1Click()
     ::Open1Click(g_, host_);
     record_.FollowTournament(g_);
     FollowCareer();
+    AfterAction();
+}
+
+void MainForm::ContinueClick()
+{
+    const TGameState::TContinueOffer offer = g_.ContinueOffer;
+    if (offer.Path.empty())
+        return;
+    std::string path = offer.Path;
+    if (!AutosaveIsWhole(path)) {
+        host_.ShowMessage("Cannot open file!", "File Error", MsgButtons::Ok, MsgIcon::Warning);
+        if (!AutosaveIsWhole(offer.Backup) ||
+            host_.ShowMessage("The career saved before it can be opened in its place. Open it?", "",
+                              MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+            return;
+        path = offer.Backup;
+    }
+    if (!OpenSavegameAt(g_, host_, path))
+        return;
+    record_.FollowTournament(g_);
+    FollowCareer();
+    // The autosave is the game's file, not the player's: a plain Save asks
+    // where to write, as for a new career.
+    g_.SaveFileName.clear();
+    // What was opened is saved there already; a backup opened in place of a
+    // damaged autosave is written back at once.
+    if (path == offer.Path)
+        lastAutosaved_ = WriteSavegame(g_);
+    AfterAction();
+}
+
+void MainForm::UseAutosaveFolder(std::string folder)
+{
+    autosaveFolder_ = std::move(folder);
+    g_.ContinueOffer = ContinueOfferIn(host_, autosaveFolder_);
+}
+
+void MainForm::AfterAction()
+{
+    if (std::exchange(g_.ContinueOffer.Asked, false))
+        ContinueClick();
+    // Each arrival in the town, whatever led there: a tournament's end,
+    // Next, a load, a visit to another screen.
+    if (g_.CurrentScreen == scTown)
+        Autosave();
+}
+
+void MainForm::AutosaveNow()
+{
+    // Neither before a career nor in an undecided match, which no savegame
+    // holds.
+    if (g_.CurrentScreen != scTitle && g_.CurrentScreen != scDuel)
+        Autosave();
+}
+
+void MainForm::Autosave()
+{
+    if (autosaveFolder_.empty() || followedCareer_ == 0 || !historyCodec_.Encode)
+        return;
+    std::string text = WriteSavegame(g_);
+    if (text == lastAutosaved_)
+        return;
+    const std::string stem = AutosaveStem(g_.Player().Name, history_.Career);
+    const std::string path = AutosavePath(autosaveFolder_, stem);
+    const std::string backup = AutosaveBackupPath(autosaveFolder_, stem);
+
+    // The career's last autosave becomes its backup, written whole in the
+    // same step as the new one: a step cut short leaves both as they were.
+    std::vector<TextFileWrite> files;
+    const TextFileRead last = host_.ReadTextFile(path);
+    const TextFileRead lastHistory = host_.ReadTextFile(CompanionPath(path));
+    if (AutosaveIsWhole(path) && last.Outcome == ReadOutcome::Read && lastHistory.Outcome == ReadOutcome::Read) {
+        files.push_back({CompanionPath(backup), lastHistory.Text});
+        files.push_back({backup, last.Text});
+    }
+    files.push_back({CompanionPath(path), HistoryText(text)});
+    files.push_back({path, text});
+    const TextFileRead indexFile = host_.ReadTextFile(AutosaveIndexPath(autosaveFolder_));
+    const std::vector<TAutosavedCareer> careers =
+        ReadAutosaveIndex(indexFile.Outcome == ReadOutcome::Read ? TSettingsFile(indexFile.Text) : TSettingsFile());
+    std::vector<TAutosavedCareer> dropped;
+    const TSettingsFile index =
+        AutosaveIndexWith(careers, {stem, g_.Player().Name, g_.YearsCompleted + 1}, dropped);
+    // The index last: it never names a career whose files are not there.
+    files.push_back({AutosaveIndexPath(autosaveFolder_), index.Text()});
+
+    if (host_.WriteTextFiles(files) != WriteResult::Written) {
+        // Said once: a full disk would say it at every visit to the town.
+        if (!autosaveFailureTold_)
+            host_.ShowNotice("The career cannot be saved automatically: " + autosaveFolder_ +
+                             " cannot be written. Use Game > Save as.");
+        autosaveFailureTold_ = true;
+        return;
+    }
+    lastAutosaved_ = std::move(text);
+    // The eleventh career pushes out the oldest.
+    for (const TAutosavedCareer& gone : dropped)
+        for (const std::string& file : {AutosavePath(autosaveFolder_, gone.Stem), AutosaveBackupPath(autosaveFolder_, gone.Stem)}) {
+            host_.RemoveFile(file);
+            host_.RemoveFile(CompanionPath(file));
+        }
+    g_.ContinueOffer = ContinueOfferIn(host_, autosaveFolder_);
+    host_.ShowNotice("The career was saved automatically.");
+}
+
+bool MainForm::AutosaveIsWhole(const std::string& path) const
+{
+    if (path.empty() || !historyCodec_.Decode)
+        return false;
+    const TextFileRead savegame = host_.ReadTextFile(path);
+    const TextFileRead history = host_.ReadTextFile(CompanionPath(path));
+    if (savegame.Outcome != ReadOutcome::Read || history.Outcome != ReadOutcome::Read ||
+        !ReadSavegame(savegame.Text, g_))
+        return false;
+    const std::optional<TCareerHistory> decoded = historyCodec_.Decode(history.Text);
+    return decoded && decoded->Savegame == SavegameDigest(savegame.Text);
 }
 
 void MainForm::Saveas1Click() { ::Saveas1Click(g_, host_, HistoryFile()); }
@@ -189,6 +311,10 @@ void MainForm::FollowCareer()
         // A load names the file it came from; a new game has none yet.
         followedCareer_ = g_.CareerSerial;
         history_ = g_.SaveFileName.empty() ? StartHistory(g_) : ReadCareerHistory(g_.SaveFileName);
+        // A career is known by the state its history began with, whatever
+        // its files are called later.
+        if (history_.Career.empty())
+            history_.Career = SavegameDigest(WriteSavegame(g_));
         ++historyChanges_;
         return;
     }
@@ -242,9 +368,14 @@ TCompanionFile MainForm::HistoryFile()
         const std::string path = CompanionPath(savegamePath);
         if (path == keptHistoryPath_)
             return std::nullopt;
-        history_.Savegame = SavegameDigest(savegame);
-        return TextFileWrite{path, historyCodec_.Encode(history_)};
+        return TextFileWrite{path, HistoryText(savegame)};
     };
+}
+
+std::string MainForm::HistoryText(std::string_view savegame)
+{
+    history_.Savegame = SavegameDigest(savegame);
+    return historyCodec_.Encode(history_);
 }
 
 // Closing takes the path of the window's close box, question included.

@@ -51,6 +51,10 @@ public:
     // The menu.
     void New1Click();
     void Open1Click();
+    // Game > Continue and the title screen's "Continue": the newest autosave,
+    // opened as Open would; a damaged one is refused with the game's message
+    // and the one before it offered.
+    void ContinueClick();
     void Saveas1Click();
     void Save1Click();
     void Close1Click();
@@ -83,6 +87,14 @@ public:
     // beside a savegame).
     const TCareerHistory& CareerHistory() const { return history_; }
     void UseCareerHistoryFiles(TCareerHistoryCodec codec) { historyCodec_ = codec; }
+    // Saves the career by itself into folder (made by the host beforehand):
+    // whenever the town shows a state not saved there yet, and at a close.
+    // Without a folder nothing is saved by itself. Also sets what the title
+    // screen offers to continue.
+    void UseAutosaveFolder(std::string folder);
+    // Saves the career now if one is under way and not in a duel (the
+    // window's close, the end of the desktop session).
+    void AutosaveNow();
     // Counts the tournaments closed while this form followed the career: a
     // window showing the history sees by it that there is more to show.
     int CareerHistoryChanges() const { return historyChanges_; }
@@ -101,6 +113,14 @@ private:
     bool HistoryBelongs(const TCareerHistory& history, const std::string& savegamePath) const;
     // The history file that goes with every save.
     TCompanionFile HistoryFile();
+    // The history to write beside the savegame text.
+    std::string HistoryText(std::string_view savegame);
+    // After anything the player did: "Continue" pressed, and the town's autosave.
+    void AfterAction();
+    void Autosave();
+    // Whether the autosave at path and the history beside it were written
+    // together and read whole.
+    bool AutosaveIsWhole(const std::string& path) const;
 
     TGameState& g_;
     Host& host_;
@@ -116,4 +136,7 @@ private:
     TCareerHistoryCodec historyCodec_;
     // A refused history that could not be set aside: never written over.
     std::string keptHistoryPath_;
+    std::string autosaveFolder_;
+    std::string lastAutosaved_;  // the savegame text written there last
+    bool autosaveFailureTold_ = false;
 };

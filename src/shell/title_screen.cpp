@@ -4,11 +4,17 @@
 #include "core/screen_button.h"
 #include "persistence/savegame.h"
 #include "season/new_game.h"
+#include "shell/autosave.h"
 
 namespace {
 
+bool ContinueOffered(const TGameState& g) { return !g.ContinueOffer.Path.empty(); }
+
 // Both commands repaint the window themselves. The buttons click and hover
-// on their faces and one pixel beyond the right and bottom edges.
+// on their faces and one pixel beyond the right and bottom edges. "Continue"
+// is there only when a career was saved by itself; it stands between the
+// picture and the other two, centred over them, so that they keep their
+// places.
 constexpr TScreenButton kButtons[] = {
     {.FaceRect = {240, 490, 360, 550}, .Label = {248, 507, "New Game"},
      .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = New1Click, .Key = {TKeyCode::N},
@@ -16,6 +22,9 @@ constexpr TScreenButton kButtons[] = {
     {.FaceRect = {430, 490, 550, 550}, .Label = {434, 507, "Open Game"},
      .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = Open1Click, .Key = {TKeyCode::O},
      .Tip = "Load a saved career."},
+    {.FaceRect = {335, 415, 455, 475}, .Label = {354, 432, "Continue"},
+     .Click = {335, 415, 456, 476}, .Hover = {335, 415, 456, 476}, .Shown = ContinueOffered, .Press = AskToContinue,
+     .Key = {TKeyCode::C}, .Tip = "Go on with the career saved last."},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -34,4 +43,11 @@ std::span<const TScreenButton> TitleScreenButtons() { return kButtons; }
 
 int TitleScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
 
-std::optional<TStageTip> TitleScreenTip(const TGameState& g, int x, int y) { return ButtonTipAt(kButtons, g, x, y); }
+std::optional<TStageTip> TitleScreenTip(const TGameState& g, int x, int y)
+{
+    std::optional<TStageTip> tip = ButtonTipAt(kButtons, g, x, y);
+    // Which career, and how far it has come.
+    if (tip && ButtonAt(kButtons, g, x, y) == &kButtons[2])
+        tip->Text += "\n" + g.ContinueOffer.Name + ", year " + std::to_string(g.ContinueOffer.Year) + ".";
+    return tip;
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The title screen: the picture, "New Game" and "Open Game".
+// The title screen: the picture, "New Game" and "Open Game", and "Continue"
+// when a career was saved by itself.
 
 #include "core/canvas.h"
 #include "core/game_state.h"

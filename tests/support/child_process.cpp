@@ -86,6 +86,14 @@ void ChildProcess::End()
     Wait();
 }
 
+void ChildProcess::Kill()
+{
+    if (!Running())
+        return;
+    kill(pid_, SIGKILL);
+    Wait();
+}
+
 bool OnPath(const std::string& program)
 {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;

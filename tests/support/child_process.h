@@ -32,6 +32,8 @@ public:
     int Wait();
     // SIGTERM, then SIGKILL when it has not ended within five seconds.
     void End();
+    // SIGKILL at once, as a crash or a power cut would end it.
+    void Kill();
 
 private:
     pid_t pid_ = -1;

@@ -68,6 +68,8 @@ public:
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
     WriteResult WriteTextFiles(std::span<const TextFileWrite> files) override;
     std::optional<std::string> SetFileAside(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override { return Files.erase(path) == 1; }
+    void ShowNotice(std::string_view text) override { Notices.emplace_back(text); }
     std::string SettingsFilePath() override { return "zandrel.ini"; }
 
     // Answers: questions take Yes/No from Answers (No when empty); dialogs
@@ -78,6 +80,7 @@ public:
     std::deque<std::optional<std::string>> SaveAnswers;
 
     std::vector<Message> Messages;
+    std::vector<std::string> Notices;
     int Repaints = 0;
     std::string Caption;
     int Cursor = 0;

@@ -28,7 +28,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.Action = option == "--help" ? CommandAction::Help : CommandAction::Version;
             return line;
         }
-        if (option != "--seed" && option != "--script" && option != "--record") {
+        if (option != "--seed" && option != "--script" && option != "--record" && option != "--autosave") {
             message = "unknown argument \"" + option + "\"";
             return std::nullopt;
         }
@@ -48,7 +48,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 return std::nullopt;
             }
         } else {
-            std::optional<std::string>& path = option == "--script" ? line.ScriptPath : line.RecordPath;
+            std::optional<std::string>& path = option == "--script"   ? line.ScriptPath
+                                               : option == "--record" ? line.RecordPath
+                                                                      : line.AutosaveFolder;
             if (path) {
                 message = option + " is given twice";
                 return std::nullopt;
@@ -58,6 +60,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     }
     if (line.RecordPath && !line.ScriptPath) {
         message = "--record needs --script";
+        return std::nullopt;
+    }
+    if (line.AutosaveFolder && !line.ScriptPath) {
+        message = "--autosave needs --script";
         return std::nullopt;
     }
     return line;
@@ -77,6 +83,8 @@ std::string HelpText()
         "  --record FILE  with --script: when the script ends, write the duel record (every\n"
         "                 exchange and decision of the player's matches in the tournament\n"
         "                 in words) and the career record's tables to FILE as plain text\n"
+        "  --autosave DIR with --script: save the career by itself into DIR as the window\n"
+        "                 does into its own folder, and offer it to continue\n"
         "  --help         print this help and exit\n"
         "  --version      print the version and exit\n"
         "\n"

@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::uint32_t> Seed;      // 0 <= N < 2^32, decimal
     std::optional<std::string> ScriptPath;  // "-" is standard input
     std::optional<std::string> RecordPath;  // with a script only
+    std::optional<std::string> AutosaveFolder;  // with a script only
 };
 
 // Empty for anything else; the message then says what is wrong. Like most
@@ -25,7 +26,7 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& message);
 
 constexpr const char* kUsage = "usage: zandrel [--seed N]\n"
-                               "       zandrel --script FILE [--seed N] [--record FILE]\n"
+                               "       zandrel --script FILE [--seed N] [--record FILE] [--autosave DIR]\n"
                                "       zandrel --help | --version\n";
 
 // The answers to --help (the usage and what each option does) and

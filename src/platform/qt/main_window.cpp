@@ -155,6 +155,14 @@ MainWindow::MainWindow(std::uint32_t seed)
     connect(&fiep_, &QTimer::timeout, this, [this] { form_.FiepTick(); });
     connect(&lad_, &QTimer::timeout, this, [this] { form_.LadTick(); });
     form_.UseCareerHistoryFiles(kCareerHistoryJson);
+    // The career saves itself beside the player's savegames. A folder that
+    // cannot be made fails each autosave, which the game tells once.
+    const QString autosaves = CareersFolder() + QStringLiteral("/autosave");
+    QDir().mkpath(autosaves);
+    form_.UseAutosaveFolder(autosaves.toStdString());
+    // The desktop session ends (a logout): the career is saved as at a close.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { form_.AutosaveNow(); });
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { form_.AutosaveNow(); });
     form_.FormCreate(seed);
 
     RestoreWindow();
@@ -568,6 +576,14 @@ WriteResult MainWindow::WriteTextFiles(std::span<const TextFileWrite> files)
 }
 
 std::optional<std::string> MainWindow::SetFileAside(const std::string& path) { return SetFileAsideAt(path); }
+bool MainWindow::RemoveFile(const std::string& path) { return QFile::remove(QString::fromStdString(path)); }
+
+void MainWindow::ShowNotice(std::string_view text)
+{
+    // Over the status line until it has something new, as a season's summary.
+    statusText_->setText(QString::fromStdString(form_.StatusLine()));
+    statusBar()->showMessage(ToQString(text));
+}
 
 std::string MainWindow::SettingsFilePath() { return SettingsFilePathForUser().toStdString(); }
 

@@ -6,6 +6,7 @@
 #include "platform/wave_file.h"
 #include "shell/main_form.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -249,6 +250,8 @@ TextFileRead ScriptHost::ReadTextFile(const std::string& path) { return ReadText
 WriteResult ScriptHost::WriteTextFiles(std::span<const TextFileWrite> files) { return WriteTextFilesAt(files); }
 
 std::optional<std::string> ScriptHost::SetFileAside(const std::string& path) { return SetFileAsideAt(path); }
+bool ScriptHost::RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+void ScriptHost::ShowNotice(std::string_view text) { log_.Line("notice", {text}); }
 
 WriteResult ScriptHost::WriteTextFile(const std::string& path, std::string_view contents)
 {

@@ -76,6 +76,8 @@ public:
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
     WriteResult WriteTextFiles(std::span<const TextFileWrite> files) override;
     std::optional<std::string> SetFileAside(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override;
+    void ShowNotice(std::string_view text) override;
     std::string SettingsFilePath() override;
 
 private:

@@ -27,7 +27,7 @@ std::optional<std::string> ReadScript(const std::string& path)
 }  // namespace
 
 int RunScriptMode(const std::string& scriptPath, std::uint32_t seed, std::ostream& log, std::ostream& errors,
-                  const std::optional<std::string>& recordPath)
+                  const std::optional<std::string>& recordPath, const std::optional<std::string>& autosaveFolder)
 {
     const auto text = ReadScript(scriptPath);
     if (!text) {
@@ -41,7 +41,7 @@ int RunScriptMode(const std::string& scriptPath, std::uint32_t seed, std::ostrea
         return 2;
     }
 
-    ScriptSession session(seed, log);
+    ScriptSession session(seed, log, autosaveFolder);
     // The records are written whichever way the script ends once it has run.
     const auto finish = [&](int status) {
         if (recordPath && WriteTextFileAt(*recordPath, RecordFileText(session.Form())) != WriteResult::Written) {

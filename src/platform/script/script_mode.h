@@ -22,5 +22,8 @@
 // The exit status: 0 at the end of the script or after a confirmed close;
 // 2 for an unreadable script or a bad line (nothing runs then); 1 when a
 // screenshot, state or record file cannot be written. Needs a QGuiApplication.
+// With autosaveFolder, the career is saved by itself there (the folder made
+// when missing), as the window does into its own folder.
 int RunScriptMode(const std::string& scriptPath, std::uint32_t seed, std::ostream& log, std::ostream& errors,
-                  const std::optional<std::string>& recordPath = std::nullopt);
+                  const std::optional<std::string>& recordPath = std::nullopt,
+                  const std::optional<std::string>& autosaveFolder = std::nullopt);

@@ -4,6 +4,7 @@
 #include "platform/career_history_json.h"
 #include "platform/text_files.h"
 
+#include <QDir>
 #include <QImage>
 #include <QString>
 
@@ -115,10 +116,16 @@ private:
 
 }  // namespace
 
-ScriptSession::ScriptSession(std::uint32_t seed, std::ostream& log)
+ScriptSession::ScriptSession(std::uint32_t seed, std::ostream& log, const std::optional<std::string>& autosaveFolder)
     : log_(log), host_(log_), g_(std::make_unique<TGameState>()), form_(*g_, host_)
 {
     form_.UseCareerHistoryFiles(kCareerHistoryJson);
+    if (autosaveFolder) {
+        // Made as the window makes its own; one that cannot be made fails
+        // each autosave, which the game tells once.
+        QDir().mkpath(QString::fromStdString(*autosaveFolder));
+        form_.UseAutosaveFolder(*autosaveFolder);
+    }
     host_.Attach(form_);
     form_.FormCreate(seed);
     host_.Idle();

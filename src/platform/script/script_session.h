@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -19,7 +20,8 @@ public:
     // Starts the game as the program does: the form created with the seed,
     // then what the window does when it is first idle. Needs a
     // QGuiApplication.
-    ScriptSession(std::uint32_t seed, std::ostream& log);
+    ScriptSession(std::uint32_t seed, std::ostream& log,
+                  const std::optional<std::string>& autosaveFolder = std::nullopt);
 
     // Runs one line, then what the window does between two events unless it
     // closed. A message when a screenshot or state file could not be
