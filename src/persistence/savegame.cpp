@@ -254,6 +254,7 @@ TSaveOutcome WriteTo(const TGameState& g, Host& host, const std::string& path)
         return TSaveOutcome::CannotOpen;
     switch (host.WriteTextFile(path, WriteSavegame(g))) {
     case WriteResult::Written:
+        host.SavegameUsed(path);
         return TSaveOutcome::Written;
     case WriteResult::CannotOpen:
         return TSaveOutcome::CannotOpen;
@@ -321,6 +322,7 @@ void Open1Click(TGameState& g, Host& host)
     g.TournamentPage = 1;
     // A plain Save now writes back where this career came from.
     g.SaveFileName = *path;
+    host.SavegameUsed(*path);
     ++g.CareerSerial;
     // The file's totals and order are replaced by those of its results.
     UpdateRanking(g);

@@ -75,6 +75,8 @@ public:
     TextFileRead ReadTextFile(const std::string& path) override;
     WriteResult WriteTextFile(const std::string& path, std::string_view contents) override;
     std::string SettingsFilePath() override;
+    // No menu here to list it in, and the log tells only what a person sees.
+    void SavegameUsed(const std::string&) override {}
 
 private:
     struct Sound {
