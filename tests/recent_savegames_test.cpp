@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,9 +61,10 @@ TEST(RecentSavegames, OnlyTheSavegamesTheGameUsedAndStillThere)
          {{Step::SaveAs, "a"}, {Step::SaveAs, "b"}, {Step::RemoveHistory, "a"}, {Step::Open, "a"}},
          {"a", "b"}},
         {"a damaged file", {{Step::SaveAs, "a"}, {Step::Damage, "c"}, {Step::Open, "c"}}, {"a"}},
+        // Still listed where it was: the failed open does not make it the latest.
         {"a damaged file used before",
          {{Step::SaveAs, "a"}, {Step::SaveAs, "b"}, {Step::Damage, "a"}, {Step::Open, "a"}},
-         {"b"}},
+         {"b", "a"}},
         {"a file removed since", {{Step::SaveAs, "a"}, {Step::SaveAs, "b"}, {Step::Remove, "a"}}, {"b"}},
     };
     for (const RecentCase& c : cases) {
@@ -94,10 +97,12 @@ TEST(RecentSavegames, OnlyTheSavegamesTheGameUsedAndStillThere)
             }
         }
 
-        QStringList expected;
+        std::vector<std::string> expected, shown;
         for (const char* name : c.Shown)
-            expected.append(QFileInfo(QString::fromStdString(savegame(name))).absoluteFilePath());
-        EXPECT_EQ(host.Recent.Shown(), expected);
+            expected.push_back(QFileInfo(QString::fromStdString(savegame(name))).absoluteFilePath().toStdString());
+        for (const QString& path : host.Recent.Shown())
+            shown.push_back(path.toStdString());
+        EXPECT_EQ(shown, expected);
         // Nothing but savegames is ever stored, gone or not.
         for (const QString& stored : ReadRecentSavegames(ReadSettingsFile(host)))
             EXPECT_TRUE(stored.endsWith(QStringLiteral(".sav"))) << stored.toStdString();

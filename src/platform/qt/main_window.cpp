@@ -10,14 +10,12 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/plugin_loading.h"
-#include "platform/qt/qt_keys.h"
 #include "platform/text_files.h"
 #include "season/career_record.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -50,11 +48,6 @@ constexpr int kFirstShowWaitMs = 500;
 
 // How long the window manager's answers to a new size or state may take.
 constexpr int kSettleMs = 1000;
-
-bool IsArrow(TKeyCode code)
-{
-    return code == TKeyCode::Left || code == TKeyCode::Right || code == TKeyCode::Up || code == TKeyCode::Down;
-}
 
 // The savegames first; "All Files" means every file, with or without a dot.
 const QStringList kSavegameFilters = {QStringLiteral("Zandrel Savegame (*.sav)"), QStringLiteral("All Files (*)")};
@@ -402,26 +395,6 @@ void MainWindow::AfterFirstShow()
     // The sound output is loaded when the window is next idle, if no sound
     // loaded it already, so that the first sound does not wait for it.
     QTimer::singleShot(0, this, [this] { audio_.PrepareOutput(); });
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    const std::optional<TKeyStroke> key = GameKeyOf(*event);
-    if (!key) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
-    // A held key presses a button once, as a click would; only the focus
-    // frame of the duel runs on.
-    if (event->isAutoRepeat() && !IsArrow(key->Code)) {
-        event->accept();
-        return;
-    }
-    if (!form_.FormKeyDown(*key)) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
-    event->accept();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

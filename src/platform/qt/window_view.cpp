@@ -173,13 +173,6 @@ void MainWindow::changeEvent(QEvent* event)
     ShowViewChoices();
 }
 
-void MainWindow::EscapePressed()
-{
-    // The screen's "Back" where it has one; elsewhere Escape leaves full screen.
-    if (!form_.FormKeyDown({TKeyCode::Escape}) && isFullScreen())
-        SetFullScreen(false);
-}
-
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
