@@ -2,7 +2,7 @@
 // tournament plays 127 of them at once when the player leaves it.
 
 #include "core/game_state.h"
-#include "quiet_host.h"
+#include "support/fake_host.h"
 #include "duel/auto_match.h"
 #include "duel/duel_turn.h"
 #include "world/roster.h"
@@ -18,7 +18,7 @@ constexpr int kPairs = 63;
 void BM_AutoPlayMatch(benchmark::State& state)
 {
     TGameState g;
-    QuietHost host;
+    FakeHost host;
     g.Rng.Seed(12345);
     g.HardMode = state.range(0) != 0;
     GenerateRoster(g);

@@ -32,7 +32,7 @@
 #include "platform/stored_picture.h"
 #include "shell/main_form.h"
 
-#include "quiet_host.h"
+#include "support/fake_host.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,7 +101,7 @@ constexpr ScreenCase kScreens[] = {
 };
 
 // Answers Yes and takes part, and starts a standard career.
-class CareerHost : public QuietHost {
+class CareerHost : public FakeHost {
 public:
     MsgAnswer ShowMessage(std::string_view, std::string_view, MsgButtons buttons, MsgIcon) override
     {

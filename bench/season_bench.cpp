@@ -7,7 +7,7 @@
 #include "season/new_game.h"
 #include "season/tournament.h"
 
-#include "quiet_host.h"
+#include "support/fake_host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,13 +16,13 @@
 namespace {
 
 // A player who declines where asked and leaves every tournament it is out of.
-class DecliningHost : public QuietHost {
+class DecliningHost : public FakeHost {
 public:
     MsgAnswer ShowMessage(std::string_view text, std::string_view caption, MsgButtons buttons, MsgIcon icon) override
     {
         if (text == "Do you want to leave this tournament ?")
             return MsgAnswer::Yes;
-        return QuietHost::ShowMessage(text, caption, buttons, icon);
+        return FakeHost::ShowMessage(text, caption, buttons, icon);
     }
 };
 
@@ -48,6 +48,7 @@ void BM_WholeSeason(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         *g = *start;
+        host.ForgetRecords();
         state.ResumeTiming();
         PlaySeason(*g, host);
         benchmark::DoNotOptimize(g->RankingOrder);

@@ -6,11 +6,11 @@
 // from a file it accepts is one it can keep.
 
 #include "duel/match_result.h"
-#include "fuzz_host.h"
 #include "persistence/savegame.h"
 #include "season/calendar_advance.h"
 #include "season/tournament.h"
 #include "shell/main_form.h"
+#include "support/fake_host.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -59,11 +59,11 @@ std::vector<std::vector<std::string>> MakeBaseSavegames()
 {
     std::vector<std::vector<std::string>> saves;
     for (const bool hard : {false, true}) {
-        FuzzHost host;
+        FakeHost host;
         auto g = std::make_unique<TGameState>();
         MainForm form(*g, host);
         form.FormCreate(hard ? 7 : 3);
-        host.NewGames.push_back(NewGameChoice{"Fuzz Tester", hard});
+        host.NewGameAnswers.push_back(NewGameChoice{"Fuzz Tester", hard});
         form.New1Click();
         saves.push_back(SplitLines(WriteSavegame(*g)));
         for (int t = 0; t < 12; ++t) {
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : lines)
         savegame += line + "\r\n";
 
-    FuzzHost host;
+    FakeHost host;
     auto g = std::make_unique<TGameState>();
     MainForm form(*g, host);
     form.FormCreate(in.Bytes(2));
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (g->CurrentScreen == scTitle)
         return 0;  // the edits spoilt the file: refused, nothing to play
 
-    QuietCanvas canvas;
+    NullCanvas canvas;
     for (int step = 0; step < 64 && !in.Empty(); ++step) {
         const std::uint8_t op = in.Byte();
         switch (op % 12) {
@@ -168,6 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int notices = host.TakeNotices(); notices > 0; --notices)
             form.SoundNotice();
         form.FormPaint(canvas);
+        canvas.Texts.clear();
+        canvas.Bitmaps.clear();
         CheckKeepable(*g, step);
     }
     return 0;

@@ -275,6 +275,7 @@ TEST_F(SavegameTest, DamagedFilesAreRejectedAndTheGameIsUntouched)
         EXPECT_EQ(g->CurrentScreen, scRanking) << c.What;
         EXPECT_EQ(g->SaveFileName, "mine.sav") << c.What;
         EXPECT_EQ(host.Caption, "caption before") << c.What;
+        EXPECT_TRUE(host.SavegamesUsed.empty()) << c.What << " enters Open recent";
     }
 
     // A file that cannot be read at all.
@@ -283,6 +284,7 @@ TEST_F(SavegameTest, DamagedFilesAreRejectedAndTheGameIsUntouched)
     Open1Click(*g, host);
     EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Cannot open file!"});
     EXPECT_EQ(WriteSavegame(*g), before);
+    EXPECT_TRUE(host.SavegamesUsed.empty());
 
     // The bounds themselves are good values.
     const std::string longestName = Repeat("\xC3\xA9", 30) + "~" + Repeat("\xE4\xB8\xAD", 28);
@@ -291,6 +293,7 @@ TEST_F(SavegameTest, DamagedFilesAreRejectedAndTheGameIsUntouched)
     EXPECT_EQ(g->Roster[4].Level, 9000);
     EXPECT_EQ(g->YearsCompleted, 1000000);
     EXPECT_EQ(g->Player().Name, DecodeNameBlanks(longestName)) << "59 characters, 145 bytes";
+    EXPECT_EQ(host.SavegamesUsed, std::vector<std::string>{"career.sav"}) << "a good file enters Open recent";
 }
 
 TEST_F(SavegameTest, NothingIsSavedOnTheTitleOrTheDuelScreen)
@@ -326,6 +329,8 @@ TEST_F(SavegameTest, SaveAsksForANameUntilAFileOpensOrThePlayerCancels)
     Saveas1Click(*g, host);
     EXPECT_EQ(host.Files.size(), 1u);
     EXPECT_TRUE(host.Messages.empty());
+    // The window hears of each savegame written, never of a file that did not open.
+    EXPECT_EQ(host.SavegamesUsed, (std::vector<std::string>{"ok.sav", "ok.sav"}));
 }
 
 TEST_F(SavegameTest, AFailedWriteKeepsTheOldFileAndSaysSo)
@@ -340,6 +345,7 @@ TEST_F(SavegameTest, AFailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(host.Messages[0].Caption, "File Error");
     EXPECT_EQ(host.Messages[0].Icon, MsgIcon::Warning);
     EXPECT_TRUE(host.SaveAnswers.empty());
+    EXPECT_TRUE(host.SavegamesUsed.empty()) << "the old file is no savegame just written";
 }
 
 TEST_F(SavegameTest, SaveAfterALoadWritesBackWhereTheCareerCameFrom)

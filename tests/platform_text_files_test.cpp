@@ -4,6 +4,7 @@
 
 #include "platform/text_files.h"
 
+#include "support/read_file.h"
 #include "support/script_runner.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // Writes contents to path in a child process whose files may not grow past
 // limit bytes; returns what the writer reported.

@@ -4,12 +4,13 @@
 
 #include "core/game_key.h"
 #include "core/screen_button.h"
+#include "shell/menu_table.h"
+#include "support/read_file.h"
 #include "support/screen_tables.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -55,15 +56,18 @@ TEST(ScreenKeys, NoKeyOfAScreenPressesTwoButtons)
     }
 }
 
+// The help's page of keys, from its heading on.
+std::string HelpKeyPage()
+{
+    const std::string text = Read(ZANDREL_HELP_DIR "/game.html");
+    const std::size_t keys = text.find("<a name=\"keys\">");
+    return keys == std::string::npos ? std::string() : text.substr(keys);
+}
+
 TEST(ScreenKeys, EveryButtonHasAKeyAndTheHelpListsIt)
 {
-    std::ifstream in(ZANDREL_HELP_DIR "/game.html");
-    std::stringstream page;
-    page << in.rdbuf();
-    const std::string text = page.str();
-    const std::size_t keys = text.find("<a name=\"keys\">");
-    ASSERT_NE(keys, std::string::npos) << "no page of keys in the help";
-    const std::string keyPage = text.substr(keys);
+    const std::string keyPage = HelpKeyPage();
+    ASSERT_FALSE(keyPage.empty()) << "no page of keys in the help";
     for (const ScreenTable& screen : kScreenTables)
         for (const TScreenButton& button : screen.Buttons()) {
             std::string label = button.Label.Text;
@@ -77,6 +81,26 @@ TEST(ScreenKeys, EveryButtonHasAKeyAndTheHelpListsIt)
             EXPECT_NE(keyPage.find("<tr><td>" + key + "</td><td>" + label), std::string::npos)
                 << screen.Name << ": the help does not list " << key << " for " << label;
         }
+}
+
+// Every shortcut of the menu table is on the page, among the keys that work
+// everywhere.
+TEST(ScreenKeys, TheHelpListsEveryShortcutOfTheMenu)
+{
+    const std::string keyPage = HelpKeyPage();
+    const std::size_t everywhere = keyPage.find(">Everywhere<");
+    ASSERT_NE(everywhere, std::string::npos) << "no keys that work everywhere in the help";
+    const std::function<void(std::span<const TMenuItem>)> check = [&](std::span<const TMenuItem> items) {
+        for (const TMenuItem& item : items) {
+            if (item.Shortcut) {
+                EXPECT_NE(keyPage.find("<tr><td>" + KeyText(item.Shortcut) + "</td>", everywhere), std::string::npos)
+                    << "the help does not list " << KeyText(item.Shortcut) << " for " << item.Label;
+            }
+            check(item.Submenu);
+        }
+    };
+    for (const TMenu& menu : MenuBar())
+        check(menu.Items);
 }
 
 }  // namespace

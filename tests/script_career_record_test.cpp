@@ -8,6 +8,7 @@
 #include "season/tournament.h"
 #include "support/gui_application.h"
 #include "support/looking_player.h"
+#include "support/read_file.h"
 #include "support/script_runner.h"
 #include "world/calendar.h"
 #include "world/ranking.h"
@@ -29,14 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr unsigned kSeed = 20261216;
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 using Fields = std::vector<std::string>;
 

@@ -4,6 +4,7 @@
 // is meant to alter a log or a state dump re-records them with
 // tools/record-careers and says why in its commit.
 
+#include "support/read_file.h"
 #include "support/script_runner.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::vector<fs::path> Careers()
 {

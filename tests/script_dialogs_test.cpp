@@ -1,6 +1,7 @@
 // The script mode's dialogs: saving and loading through `file` lines, the
 // open dialog's refusal, and the highscore dialog's texts.
 
+#include "support/read_file.h"
 #include "support/script_runner.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 TEST(ScriptDialogs, SaveAndLoadThroughFileLines)
 {

@@ -3,6 +3,7 @@
 // the same log, the same game state and the same picture; keys that press
 // nothing leave everything as it was.
 
+#include "support/read_file.h"
 #include "support/script_runner.h"
 
 #include <QImage>
@@ -42,10 +43,7 @@ Outcome RunSteps(const std::string& steps, const std::string& tried)
         steps + tried + "wait 3000\nstate " + work / "end.sav" + "\nscreenshot " + work / "end.png" + "\n";
     Outcome run;
     run.Result = RunScript(script, kSeed, config, work);
-    std::ifstream in(work / "end.sav", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.State = text.str();
+    run.State = Read(work / "end.sav");
     run.Picture = QImage(QString::fromStdString(work / "end.png")).convertToFormat(QImage::Format_RGB32);
     return run;
 }

@@ -2,6 +2,7 @@
 // script ends, told only as far as the stage has shown the match, then the
 // career record's tables, and nothing else of the run changed by it.
 
+#include "support/read_file.h"
 #include "support/script_runner.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,6 @@ std::string FirstAttackThenWait(int milliseconds, const std::string& end = "")
            "click 200 540\n"  // The Flood
            "wait " +
            std::to_string(milliseconds) + "\n" + end;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 constexpr unsigned kSeed = 8;
@@ -75,7 +68,7 @@ TEST(ScriptRecord, TheDuelRecordIsWrittenAsFarAsTheStageShowsTheMatch)
         TempDir config, work, plainConfig, plainWork;
         const ScriptRun run = RunScript(script, kSeed, config, work, 0, {"--record", work / "duels.txt"});
         ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-        EXPECT_EQ(ReadFile(work / "duels.txt"), c.Record + kCareerRecord);
+        EXPECT_EQ(Read(work / "duels.txt"), c.Record + kCareerRecord);
 
         // Without the option: the same log, and no file but the run's own.
         const ScriptRun plain = RunScript(script, kSeed, plainConfig, plainWork);

@@ -2,6 +2,7 @@
 // log and the same game state, value for value, on every run. This is what
 // makes a one-file bug report and a replayed career possible.
 
+#include "support/read_file.h"
 #include "support/script_runner.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,6 @@
 #include <sstream>
 
 namespace {
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // Into the first tournament's duel, retreat, leave the tournament with "Next"
 // and take part in the second; ambient timers tick on the way.

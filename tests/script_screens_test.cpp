@@ -6,6 +6,7 @@
 
 #include "core/drawing_kit.h"
 #include "persistence/savegame.h"
+#include "support/read_file.h"
 #include "support/script_runner.h"
 
 #include <QImage>
@@ -63,13 +64,7 @@ public:
         QImage image(QString::fromStdString(work_ / (name + ".png")));
         return image.convertToFormat(QImage::Format_RGB32);
     }
-    std::string StateText(const std::string& name) const
-    {
-        std::ifstream in(work_ / (name + ".sav"), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string StateText(const std::string& name) const { return Read(work_ / (name + ".sav")); }
     std::optional<TGameState> StateOf(const std::string& name) const
     {
         return ReadSavegame(StateText(name), TGameState());

@@ -3,6 +3,7 @@
 // calendar and duel screens, and of the duel at every moment a spell's
 // frames are drawn, along the edges of the pictures and the frames.
 
+#include "support/read_file.h"
 #include "support/script_runner.h"
 
 #include <QImage>
@@ -319,13 +320,7 @@ TEST(ScriptSeams, OneCertainHitOfEachElementalGroup)
                                       "state front.sav\n",
                                       3, config, work);
     ASSERT_EQ(saved.ExitCode, 0) << saved.Errors;
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(work / "front.sav", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        lines = LoadedDuel::SplitLines(text.str());
-    }
+    std::vector<std::string> lines = LoadedDuel::SplitLines(Read(work / "front.sav"));
     ASSERT_EQ(lines.size(), 12876u);
     using L = LoadedDuel;
     const int currentMatch = std::stoi(lines[2]);

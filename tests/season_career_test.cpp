@@ -7,15 +7,13 @@
 #include "persistence/settings_file.h"
 #include "season/calendar_advance.h"
 #include "season/tournament.h"
+#include "support/career_checks.h"
 #include "support/career_fixture.h"
 #include "world/calendar.h"
 #include "world/career_caption.h"
 #include "world/roster.h"
 
 #include <gtest/gtest.h>
-
-#include <numeric>
-#include <set>
 
 namespace {
 
@@ -24,56 +22,14 @@ constexpr const char* kNotQualified = "Sorry, you are not qualified.";
 constexpr const char* kFifthYear =
     "You completed your fifth year now. All further points will not be added to your highscore.";
 
-// The points a mage can take from a tournament of the class.
-std::set<int> PointsOfClass(int tournamentClass)
+// What the season's own rules add to the career's invariants: the player
+// is in the draw exactly when it entered and qualified.
+void ExpectPlayerDrawn(const TGameState& g, bool playerQualified)
 {
-    switch (tournamentClass) {
-    case 1: return {0, 5, 10, 17, 36, 50, 65, 80};
-    case 2: return {0, 3, 6, 10, 18, 25, 33, 45};
-    case 3: return {0, 3, 6, 10, 15, 20, 30};
-    default: return {0, 2, 5, 8, 13, 20};
-    }
-}
-
-void ExpectRankingSound(const TGameState& g)
-{
-    std::set<int> places(g.RankingOrder.begin(), g.RankingOrder.end());
-    ASSERT_EQ(places.size(), static_cast<std::size_t>(kMageCount));
-    for (const TMageRecord& mage : g.Roster)
-        ASSERT_EQ(mage.RankingTotal, std::accumulate(mage.Results.begin(), mage.Results.end(), 0));
-    for (int p = 0; p + 1 < kMageCount; ++p) {
-        const TMageRecord& upper = g.Roster[g.RankingOrder[p]];
-        const TMageRecord& lower = g.Roster[g.RankingOrder[p + 1]];
-        ASSERT_GE(upper.RankingTotal, lower.RankingTotal) << "position " << p;
-        if (upper.RankingTotal == lower.RankingTotal) {
-            ASSERT_LT(g.RankingOrder[p], g.RankingOrder[p + 1]) << "tie at position " << p;
-        }
-    }
-}
-
-void ExpectFreshTournament(const TGameState& g, bool playerQualified)
-{
-    const int tournamentClass = CalendarEntry(g.CurrentTournament).Class;
-    const int field = FieldSize(tournamentClass);
-    ASSERT_EQ(g.CurrentMatch, -1);
-    ASSERT_EQ(g.RoundCounter, EntryRoundCounter(tournamentClass));
-    ASSERT_EQ(g.LastMatchIndex, field / 2 - 1);
-    std::set<int> drawn;
-    for (int slot = 0; slot < field; ++slot) {
-        const int mage = g.DrawSlots[slot];
-        ASSERT_TRUE(drawn.insert(mage).second) << "mage " << mage << " drawn twice";
-        ASSERT_EQ(g.Roster[mage].Entered, 1);
-        ASSERT_TRUE(slot % 2 == 0 || mage != kPlayer) << "the player second in its pair";
-    }
-    ASSERT_EQ(drawn.count(kPlayer) == 1, g.Player().Entered == 1 && playerQualified);
-    for (const TMageRecord& mage : g.Roster) {
-        ASSERT_EQ(mage.TournamentPoints, 0);
-        ASSERT_LE(mage.LP, mage.MaxLP);
-        ASSERT_LE(mage.MP, mage.MaxMP);
-        ASSERT_GE(mage.Money, 0);
-        ASSERT_GE(mage.Experience, mage.Level == 1 ? 0 : NextLevelThreshold(mage.Level - 1));
-        ASSERT_LT(mage.Experience, NextLevelThreshold(mage.Level));
-    }
+    bool drawn = false;
+    for (int slot = 0; slot < FieldSize(CalendarEntry(g.CurrentTournament).Class); ++slot)
+        drawn = drawn || g.DrawSlots[slot] == kPlayer;
+    EXPECT_EQ(drawn, g.Player().Entered == 1 && playerQualified);
 }
 
 TEST(Career, SixSeasonsPlayedAutomatically)
@@ -86,16 +42,14 @@ TEST(Career, SixSeasonsPlayedAutomatically)
         return MsgAnswer::Yes;  // leave the tournament
     };
     GamePtr g = NewCareer(host, 20240601u, true, "Career Tester");
-    ExpectRankingSound(*g);
-    ExpectFreshTournament(*g, true);
+    ASSERT_EQ(BrokenInCareer(*g), "");
+    ExpectPlayerDrawn(*g, true);
 
     constexpr int kSeasons = 6;
-    int careerPoints = 0;
     std::string tableAfterFifthSeason;
     for (tournamentNumber = 1; tournamentNumber <= kSeasons * kTournamentCount; ++tournamentNumber) {
         SCOPED_TRACE("tournament " + std::to_string(tournamentNumber));
         const int t = g->CurrentTournament;
-        const int tournamentClass = CalendarEntry(t).Class;
         const bool playerDrawn = NextOpponent(*g) != 0;
 
         if (playerDrawn) {
@@ -111,17 +65,12 @@ TEST(Career, SixSeasonsPlayedAutomatically)
 
         host.Messages.clear();
         const int yearsBefore = g->YearsCompleted;
+        const int careerPointsBefore = g->CareerPoints;
         NextTournament(*g, host);  // leaves (Yes) when asked
 
-        // The closed tournament's results.
-        careerPoints += g->Player().Results[t];
-        ASSERT_EQ(g->CareerPoints, careerPoints);
-        int winners = 0;
-        for (const TMageRecord& mage : g->Roster) {
-            ASSERT_EQ(PointsOfClass(tournamentClass).count(mage.Results[t]), 1u) << mage.Results[t];
-            winners += mage.Results[t] == *PointsOfClass(tournamentClass).rbegin();
-        }
-        ASSERT_EQ(winners, 1);
+        // The closed tournament, the ranking and the next tournament.
+        ASSERT_EQ(BrokenAfterClose(*g, t, careerPointsBefore), "");
+        ExpectPlayerDrawn(*g, host.Count(kNotQualified) == 0);
         if (!playerDrawn) {
             ASSERT_EQ(g->Player().Results[t], 0);
         }
@@ -130,10 +79,6 @@ TEST(Career, SixSeasonsPlayedAutomatically)
         ASSERT_EQ(g->CurrentTournament, tournamentNumber % kTournamentCount);
         ASSERT_EQ(g->YearsCompleted, tournamentNumber / kTournamentCount);
         ASSERT_EQ(host.Count(kFifthYear), g->YearsCompleted == 5 && yearsBefore == 4 ? 1 : 0);
-
-        // The next tournament.
-        ExpectRankingSound(*g);
-        ExpectFreshTournament(*g, host.Count(kNotQualified) == 0);
 
         if (g->CurrentTournament == 0) {
             ASSERT_EQ(host.Caption, CareerCaption(*g));

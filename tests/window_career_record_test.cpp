@@ -7,6 +7,7 @@
 #include "support/child_process.h"
 #include "support/game_area.h"
 #include "support/looking_player.h"
+#include "support/read_file.h"
 #include "support/script_runner.h"
 #include "support/x_session.h"
 #include "world/calendar.h"
@@ -129,12 +130,6 @@ TEST(CareerRecordWindow, ThreeSeasonsOfChartsInTheRealWindow)
     EXPECT_TRUE(game.Running());
 }
 
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The program alone in bin/ beside its data, without its plugins: Game >
 // Career record says why the record cannot be shown, the sounds stay silent,
 // and the game goes on.
@@ -162,7 +157,7 @@ TEST(CareerRecordWindow, WithoutItsPluginTheMenuSaysWhy)
     ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel$"); })) << "no window titled Zandrel";
     ASSERT_TRUE(Shell("xdotool key F2"));
     ASSERT_TRUE(WaitFor([] { return WindowNamed("^Career record$"); })) << "no message";
-    const std::string errors = FileText(root / "errors");
+    const std::string errors = Read(root / "errors");
     EXPECT_NE(errors.find("the career record cannot be shown"), std::string::npos) << errors;
     EXPECT_NE(errors.find("lib/zandrel/zandrel_career_record"), std::string::npos) << errors;
     EXPECT_NE(errors.find("the sounds stay silent"), std::string::npos) << errors;

@@ -1,13 +1,11 @@
 // What the window keeps in the settings file beside the highscore, where it
-// starts, and the list of recent savegames.
+// starts, and the size it takes for a zoom.
 
 #include "persistence/highscore.h"
 #include "persistence/settings_file.h"
+#include "platform/qt/recent_savegames.h"
 #include "platform/qt/window_settings.h"
 #include "support/fake_host.h"
-#include "support/script_runner.h"
-
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -116,35 +114,6 @@ TEST(WindowSettings, TheHighscoreReadsAndWritesAsBefore)
     EXPECT_EQ(ReadRecentSavegames(after), QStringList{QStringLiteral("/home/ann/careers/ann.sav")});
 }
 
-TEST(RecentSavegames, TheFiveLatestEachOnceTheLatestFirst)
-{
-    TSettingsFile file;
-    for (const char* path : {"/a.sav", "/b.sav", "/c.sav", "/b.sav", "/d.sav", "/e.sav", "/f.sav", "/g.sav"})
-        WriteRecentSavegame(file, QString::fromLatin1(path));
-    EXPECT_EQ(ReadRecentSavegames(file), (QStringList{"/g.sav", "/f.sav", "/e.sav", "/d.sav", "/b.sav"}));
-
-    // Odd names are kept as they are; empty entries are no savegames.
-    TSettingsFile odd("[Savegames]\nRecent1=\nRecent2=/x/a = b; c.sav\nRecent3=/y/ü.sav\n");
-    EXPECT_EQ(ReadRecentSavegames(odd), (QStringList{"/x/a = b; c.sav", QStringLiteral("/y/ü.sav")}));
-    WriteRecentSavegame(odd, QStringLiteral("/y/ü.sav"));
-    EXPECT_EQ(ReadRecentSavegames(TSettingsFile(odd.Text())),
-              (QStringList{QStringLiteral("/y/ü.sav"), "/x/a = b; c.sav"}));
-}
-
-TEST(RecentSavegames, TheDialogsStartInTheFolderOfTheLastOne)
-{
-    const TempDir home;
-    const QString careers = QString::fromStdString(home / "data/zandrel/careers");
-    const QString elsewhere = QString::fromStdString(home / "elsewhere");
-    ASSERT_TRUE(QDir().mkpath(elsewhere));
-
-    EXPECT_EQ(SavegameFolder({}, careers), careers) << "the first time";
-    EXPECT_TRUE(QDir(careers).exists()) << "made when first needed";
-    EXPECT_EQ(SavegameFolder({elsewhere + "/ann.sav", careers + "/bo.sav"}, careers), elsewhere);
-    EXPECT_EQ(SavegameFolder({elsewhere + "/gone/ann.sav", elsewhere + "/bo.sav"}, careers), careers)
-        << "a folder that is gone";
-}
-
 TEST(FirstPlacement, TheLargestWholeZoomThatFitsCentred)
 {
     const QSize frame(16, 48);
@@ -215,6 +184,48 @@ TEST(SavedPlace, AHandEditedOrStaleSizeIsMadeToFitTheScreenItIsOn)
         EXPECT_EQ(fitted, c.Fitted) << c.What << ": " << (fitted ? fitted->x() : -1) << "," << (fitted ? fitted->y() : -1)
                                     << " " << (fitted ? fitted->width() : -1) << "x" << (fitted ? fitted->height() : -1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowFit, TheZoomsSizeOrAsLargeAsFitsAndTheWholeWindowOnTheScreen)
+{
+    // A frame of 8 pixels at the sides and below and a title bar of 30; a
+    // menu and a status line of 42 together around the game area.
+    const QMargins frame(8, 30, 8, 8);
+    const QSize around(0, 42);
+    const struct {
+        const char* What;
+        QPoint Corner;
+        QRect Available;
+        StageZoom Zoom;
+        QRect Geometry;
+    } cases[] = {
+        {"fits where it is", {100, 100}, {0, 0, 1920, 1040}, StageZoom::One, {100, 100, 800, 642}},
+        {"moved left off the right edge", {1500, 100}, {0, 0, 1920, 1040}, StageZoom::One, {1112, 100, 800, 642}},
+        {"moved right onto the screen", {-500, 100}, {0, 0, 1920, 1040}, StageZoom::One, {8, 100, 800, 642}},
+        {"a second screen to the right", {1000, 100}, {1920, 0, 1920, 1040}, StageZoom::One, {1928, 100, 800, 642}},
+        {"too high: 1.6x, moved up", {100, 100}, {0, 0, 1920, 1040}, StageZoom::Two, {100, 30, 1280, 1002}},
+        {"3x on a 4K screen", {3000, 1500}, {0, 0, 3840, 2120}, StageZoom::Three, {1432, 270, 2400, 1842}},
+    };
+    for (const auto& c : cases) {
+        const QRect now(c.Corner, QSize(800, 642));
+        const WindowFit fit = FitWindowToZoom(now, now.marginsAdded(frame), around, c.Available, c.Zoom);
+        EXPECT_EQ(fit.Geometry, c.Geometry) << c.What;
+        EXPECT_EQ(fit.Area, fit.Geometry.size() - around) << c.What;
+        EXPECT_TRUE(c.Available.contains(fit.Geometry.marginsAdded(frame))) << c.What;
+    }
+
+    // A screen smaller than the window at 1x: the stage's shape as large as
+    // the room under the menu allows, its near edges on the screen.
+    const QRect small(0, 0, 600, 400);
+    const QRect now(100, 100, 800, 642);
+    const WindowFit fit = FitWindowToZoom(now, now.marginsAdded(frame), around, small, StageZoom::One);
+    EXPECT_EQ(fit.Area.height(), 400 - 38 - 42);
+    EXPECT_NEAR(fit.Area.width() * 3, fit.Area.height() * 4, 4);
+    EXPECT_TRUE(small.contains(fit.Geometry.marginsAdded(frame)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // stage and the duel record's panel beside it.
 
 #include "support/game_area.h"
+#include "support/read_file.h"
 #include "support/script_runner.h"
 #include "support/x_session.h"
 
@@ -356,13 +357,11 @@ TEST_F(WindowedGame, ZoomFullScreenAndAnyShapeKeepTheStageClickable)
     EXPECT_TRUE(WaitFor([&] { return !game_->Running(); })) << "the game did not close";
 
     // The window's section is kept: the shape the player gave it, and Fit.
-    std::ifstream in(config_ / "zandrel.ini");
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("[Window]"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("Width=1500\n"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("Zoom=fit\n"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("FullScreen=0\n"), std::string::npos) << text.str();
+    const std::string text = Read(config_ / "zandrel.ini");
+    EXPECT_NE(text.find("[Window]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Width=1500\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Zoom=fit\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("FullScreen=0\n"), std::string::npos) << text;
 
     // The next start brings the window back as it was left.
     game_.emplace(std::vector<std::string>{ZandrelBinary(), "--seed", "5"});

@@ -108,4 +108,8 @@ public:
     virtual bool RemoveFile(const std::string& path) = 0;
     // The settings file (zandrel.ini in the user's configuration folder).
     virtual std::string SettingsFilePath() = 0;
+    // A savegame the game has just written whole or read whole (a save, a
+    // save as, an open that was accepted): the window lists it under Open
+    // recent. Nothing else the game writes is a savegame.
+    virtual void SavegameUsed(const std::string& path) = 0;
 };

@@ -263,6 +263,7 @@ TSaveOutcome WriteTo(const TGameState& g, Host& host, const std::string& path, c
     files.push_back({path, std::move(text)});
     switch (host.WriteTextFiles(files)) {
     case WriteResult::Written:
+        host.SavegameUsed(path);
         return TSaveOutcome::Written;
     case WriteResult::CannotOpen:
         return TSaveOutcome::CannotOpen;
@@ -347,6 +348,7 @@ bool OpenSavegameAt(TGameState& g, Host& host, const std::string& path)
     g.TournamentPage = 1;
     // A plain Save now writes back where this career came from.
     g.SaveFileName = path;
+    host.SavegameUsed(path);
     ++g.CareerSerial;
     // The file's totals and order are replaced by those of its results.
     UpdateRanking(g);

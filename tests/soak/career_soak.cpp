@@ -13,6 +13,7 @@
 #include "season/calendar_advance.h"
 #include "season/shop_screen.h"
 #include "season/tournament.h"
+#include "support/career_checks.h"
 #include "support/career_fixture.h"
 #include "world/calendar.h"
 #include "world/roster.h"
@@ -22,8 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <numeric>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -50,89 +49,6 @@ struct Tally {
     int Purchases = 0;
     int RoundTrips = 0;
 };
-
-// What went wrong, or empty: the checks report instead of stopping so that
-// the soak names the first broken invariant and where.
-class Checks {
-public:
-    void Expect(bool holds, const std::string& what)
-    {
-        if (!holds && first_.empty())
-            first_ = what;
-    }
-    const std::string& First() const { return first_; }
-
-private:
-    std::string first_;
-};
-
-// The points a mage can take from a tournament of the class.
-std::set<int> PointsOfClass(int tournamentClass)
-{
-    switch (tournamentClass) {
-    case 1: return {0, 5, 10, 17, 36, 50, 65, 80};
-    case 2: return {0, 3, 6, 10, 18, 25, 33, 45};
-    case 3: return {0, 3, 6, 10, 15, 20, 30};
-    default: return {0, 2, 5, 8, 13, 20};
-    }
-}
-
-// After "Next": the tournament just closed, the ranking, every mage, the
-// tournament just opened, and that the state is one a savegame keeps.
-void CheckClose(const TGameState& g, int closed, int careerPointsBefore, Checks& c)
-{
-    const TMageRecord& player = g.Player();
-    c.Expect(g.CareerPoints == careerPointsBefore + player.Results[closed], "career points add the result");
-    const std::set<int> points = PointsOfClass(CalendarEntry(closed).Class);
-    int winners = 0;
-    for (const TMageRecord& mage : g.Roster) {
-        c.Expect(points.count(mage.Results[closed]) == 1, "a result of the tournament's class");
-        winners += mage.Results[closed] == *points.rbegin();
-    }
-    c.Expect(winners == 1, "one winner");
-
-    std::set<int> places(g.RankingOrder.begin(), g.RankingOrder.end());
-    c.Expect(places.size() == static_cast<std::size_t>(kMageCount) && *places.begin() == 0 &&
-                 *places.rbegin() == kMageCount - 1,
-             "the ranking holds every mage once");
-    for (int p = 0; p + 1 < kMageCount; ++p) {
-        const TMageRecord& upper = g.Roster[g.RankingOrder[p]];
-        const TMageRecord& lower = g.Roster[g.RankingOrder[p + 1]];
-        c.Expect(upper.RankingTotal > lower.RankingTotal ||
-                     (upper.RankingTotal == lower.RankingTotal && g.RankingOrder[p] < g.RankingOrder[p + 1]),
-                 "the ranking is in order");
-    }
-
-    for (const TMageRecord& mage : g.Roster) {
-        c.Expect(mage.RankingTotal == std::accumulate(mage.Results.begin(), mage.Results.end(), 0),
-                 "a total is the sum of the results");
-        c.Expect(mage.TournamentPoints == 0, "no points yet in the new tournament");
-        c.Expect(mage.LP >= 0 && mage.LP <= mage.MaxLP && mage.MP >= 0 && mage.MP <= mage.MaxMP,
-                 "LP and MP within their maxima");
-        c.Expect(mage.Money >= 0, "no debts");
-        c.Expect(mage.Level >= 1 && mage.Experience < NextLevelThreshold(mage.Level) &&
-                     (mage.Level == 1 || mage.Experience >= NextLevelThreshold(mage.Level - 1)),
-                 "the level fits the experience");
-        for (const int known : mage.KnownSpell)
-            c.Expect(known == 0 || known == 1, "spells known or not");
-        for (const int talent : mage.Talent)
-            c.Expect(talent >= 1, "talents at least 1");
-    }
-
-    const int tournamentClass = CalendarEntry(g.CurrentTournament).Class;
-    c.Expect(g.CurrentMatch == -1 && g.RoundCounter == EntryRoundCounter(tournamentClass) &&
-                 g.LastMatchIndex == FieldSize(tournamentClass) / 2 - 1,
-             "the new tournament starts at its first round");
-    std::set<int> drawn;
-    for (int slot = 0; slot < FieldSize(tournamentClass); ++slot) {
-        const int mage = g.DrawSlots[slot];
-        c.Expect(drawn.insert(mage).second && g.Roster[mage].Entered == 1, "the draw holds entered mages once");
-    }
-
-    const std::string text = WriteSavegame(g);
-    const std::optional<TGameState> loaded = ReadSavegame(text, g);
-    c.Expect(loaded && WriteSavegame(*loaded) == text, "the state saves and loads back");
-}
 
 // The player's side: a generator of its own, so that the game's draws stay
 // the game's.
@@ -202,21 +118,6 @@ private:
     Random rng_;
 };
 
-// The test host records everything; the soak keeps none of it, so that only
-// the game's own memory can grow.
-void Forget(CareerHost& host)
-{
-    host.Messages.clear();
-    host.TimersStarted.clear();
-    host.TimersKilled.clear();
-    host.Sounds.clear();
-    host.Played.clear();
-    host.Stopped.clear();
-    host.Closed.clear();
-    host.Window.Texts.clear();
-    host.Window.Bitmaps.clear();
-}
-
 bool PlayerDrawn(const TGameState& g)
 {
     for (int k = 0; k <= g.LastMatchIndex; ++k)
@@ -270,13 +171,12 @@ int main(int argc, char** argv)
                 const int careerPointsBefore = g->CareerPoints;
                 NextTournament(*g, host);
                 ++tally.Tournaments;
-                Forget(host);
+                host.ForgetRecords();  // only the game's own memory may grow
 
-                Checks checks;
-                CheckClose(*g, closed, careerPointsBefore, checks);
-                if (!checks.First().empty()) {
+                const std::string broken = BrokenAfterClose(*g, closed, careerPointsBefore);
+                if (!broken.empty()) {
                     std::fprintf(stderr, "soak: career %d (%s), season %d, tournament %d: %s\n", tally.Careers,
-                                 hard ? "hard" : "standard", season + 1, closed, checks.First().c_str());
+                                 hard ? "hard" : "standard", season + 1, closed, broken.c_str());
                     std::printf("0 passed, 1 failed\n");
                     return 1;
                 }
@@ -297,7 +197,7 @@ int main(int argc, char** argv)
             loaded->Rng = g->Rng;  // the generator is not part of a savegame
             g = std::move(loaded);
             ++tally.RoundTrips;
-            Forget(host);
+            host.ForgetRecords();  // only the game's own memory may grow
 
             if (++seasonsPlayed == 1)
                 peakAfterFirstSeason = PeakMemoryKb();

@@ -1,6 +1,16 @@
 #include "support/fake_host.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+bool Holds(const std::vector<std::string>& paths, std::string_view path)
+{
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+}  // namespace
 
 MsgAnswer FakeHost::ShowMessage(std::string_view text, std::string_view caption, MsgButtons buttons, MsgIcon icon)
 {
@@ -14,49 +24,84 @@ MsgAnswer FakeHost::ShowMessage(std::string_view text, std::string_view caption,
     return answer;
 }
 
-void FakeHost::SetAmbientInterval(AmbientTimer timer, int milliseconds)
+void FakeHost::StartTimer(int id, int milliseconds)
 {
-    AmbientIntervals[timer] = milliseconds;
+    TimersStarted.push_back({id, milliseconds});
+    // Starting a pending timer again restarts it.
+    std::erase(pendingTimers_, id);
+    pendingTimers_.push_back(id);
 }
+
+void FakeHost::KillTimer(int id)
+{
+    TimersKilled.push_back(id);
+    std::erase(pendingTimers_, id);
+}
+
+void FakeHost::SetAmbientInterval(AmbientTimer timer, int milliseconds) { AmbientIntervals[timer] = milliseconds; }
 
 std::uint32_t FakeHost::OpenWave(std::string_view fileName)
 {
     Sounds.emplace_back(fileName);
-    if (std::find(MissingSounds.begin(), MissingSounds.end(), fileName) != MissingSounds.end())
+    if (Holds(MissingSounds, fileName))
         return 0;
     return NextDevice++;
 }
 
-std::optional<NewGameChoice> FakeHost::RunNewGameDialog()
+void FakeHost::PlayWave(std::uint32_t device)
 {
-    if (NewGameAnswers.empty())
-        return std::nullopt;
-    auto answer = NewGameAnswers.front();
-    NewGameAnswers.pop_front();
-    return answer;
+    if (device == 0)
+        return;
+    Played.push_back(device);
+    playing_ = device;
 }
 
-std::optional<std::string> FakeHost::AskOpenFileName()
+void FakeHost::StopWave(std::uint32_t device)
 {
-    if (OpenAnswers.empty())
-        return std::nullopt;
-    auto answer = OpenAnswers.front();
-    OpenAnswers.pop_front();
-    return answer;
+    Stopped.push_back(device);
+    // A sound cut off still sends its notice, as the audio device does.
+    if (device != 0 && device == playing_)
+        EndSound();
 }
 
-std::optional<std::string> FakeHost::AskSaveFileName()
+void FakeHost::CloseWave(std::uint32_t device)
 {
-    if (SaveAnswers.empty())
-        return std::nullopt;
-    auto answer = SaveAnswers.front();
-    SaveAnswers.pop_front();
-    return answer;
+    Closed.push_back(device);
+    if (device == playing_)
+        playing_ = 0;
+}
+
+std::vector<int> FakeHost::TakeTimers() { return std::exchange(pendingTimers_, {}); }
+
+void FakeHost::EndSound()
+{
+    if (playing_ == 0)
+        return;
+    playing_ = 0;
+    ++notices_;
+}
+
+int FakeHost::TakeNotices() { return std::exchange(notices_, 0); }
+
+void FakeHost::ForgetRecords()
+{
+    Messages.clear();
+    TimersStarted.clear();
+    TimersKilled.clear();
+    Sounds.clear();
+    Played.clear();
+    Stopped.clear();
+    Closed.clear();
+    HighscoreShown.clear();
+    HelpOpened.clear();
+    SavegamesUsed.clear();
+    Window.Texts.clear();
+    Window.Bitmaps.clear();
 }
 
 TextFileRead FakeHost::ReadTextFile(const std::string& path)
 {
-    if (std::find(Unreadable.begin(), Unreadable.end(), path) != Unreadable.end())
+    if (Holds(Unreadable, path))
         return {ReadOutcome::Unreadable, {}};
     const auto it = Files.find(path);
     if (it == Files.end())
@@ -66,9 +111,9 @@ TextFileRead FakeHost::ReadTextFile(const std::string& path)
 
 WriteResult FakeHost::WriteTextFile(const std::string& path, std::string_view contents)
 {
-    if (path.empty() || std::find(Unwritable.begin(), Unwritable.end(), path) != Unwritable.end())
+    if (path.empty() || Holds(Unwritable, path))
         return WriteResult::CannotOpen;
-    if (std::find(FailingWrites.begin(), FailingWrites.end(), path) != FailingWrites.end())
+    if (Holds(FailingWrites, path))
         return WriteResult::WriteFailed;
     Files[path] = std::string(contents);
     return WriteResult::Written;

@@ -1,6 +1,8 @@
 #pragma once
-// A host for tests: records what the game asks of the window, answers
-// questions and dialogs from queues, keeps files in memory.
+// The one stand-in for the window that the tests, the benchmarks and the
+// fuzz targets share: it records what the game asks of the window, answers
+// questions and dialogs from queues, keeps files in memory, and lets timers
+// and the end of a sound happen only when its user says so.
 
 #include "core/host.h"
 
@@ -47,18 +49,18 @@ public:
     void RequestClose() override { ++CloseRequests; }
     Canvas& WindowCanvas() override { return Window; }
 
-    void StartTimer(int id, int milliseconds) override { TimersStarted.push_back({id, milliseconds}); }
-    void KillTimer(int id) override { TimersKilled.push_back(id); }
+    void StartTimer(int id, int milliseconds) override;
+    void KillTimer(int id) override;
     void SetAmbientInterval(AmbientTimer timer, int milliseconds) override;
 
     std::uint32_t OpenWave(std::string_view fileName) override;
-    void PlayWave(std::uint32_t device) override { if (device) Played.push_back(device); }
-    void StopWave(std::uint32_t device) override { Stopped.push_back(device); }
-    void CloseWave(std::uint32_t device) override { Closed.push_back(device); }
+    void PlayWave(std::uint32_t device) override;
+    void StopWave(std::uint32_t device) override;
+    void CloseWave(std::uint32_t device) override;
 
-    std::optional<NewGameChoice> RunNewGameDialog() override;
-    std::optional<std::string> AskOpenFileName() override;
-    std::optional<std::string> AskSaveFileName() override;
+    std::optional<NewGameChoice> RunNewGameDialog() override { return Take(NewGameAnswers); }
+    std::optional<std::string> AskOpenFileName() override { return Take(OpenAnswers); }
+    std::optional<std::string> AskSaveFileName() override { return Take(SaveAnswers); }
     void ShowHighscoreDialog(const HighscoreTexts& texts) override { HighscoreShown.push_back(texts); }
     void ShowAbout() override { ++AboutShown; }
     void OpenHelp(HelpBook book) override { HelpOpened.push_back(book); }
@@ -71,6 +73,19 @@ public:
     bool RemoveFile(const std::string& path) override { return Files.erase(path) == 1; }
     void ShowNotice(std::string_view text) override { Notices.emplace_back(text); }
     std::string SettingsFilePath() override { return "zandrel.ini"; }
+    void SavegameUsed(const std::string& path) override { SavegamesUsed.push_back(path); }
+
+    // The one-shot timers pending, in the order they were started; they
+    // leave the list as they are taken (the caller then fires them).
+    std::vector<int> TakeTimers();
+    // The sound playing ends now: its notice is posted.
+    void EndSound();
+    // The notices posted since last taken (the caller hands each to the game).
+    int TakeNotices();
+
+    // Lets go of everything recorded (not the answers queued, the files or
+    // what is pending), for a long run whose memory must not grow with it.
+    void ForgetRecords();
 
     // Answers: questions take Yes/No from Answers (No when empty); dialogs
     // take their queues (cancel when empty).
@@ -98,6 +113,7 @@ public:
     int AboutShown = 0;
     std::vector<HelpBook> HelpOpened;
     int HelpQuits = 0;
+    std::vector<std::string> SavegamesUsed;  // as the game named them, in order
 
     // Files: path to contents; paths in Unwritable cannot be opened for
     // writing, paths in FailingWrites fail after opening; paths in
@@ -106,4 +122,19 @@ public:
     std::vector<std::string> Unwritable, FailingWrites, Unreadable;
 
     std::vector<std::string> MessageTexts() const;
+
+private:
+    template <class T>
+    static std::optional<T> Take(std::deque<std::optional<T>>& queue)
+    {
+        if (queue.empty())
+            return std::nullopt;
+        std::optional<T> answer = std::move(queue.front());
+        queue.pop_front();
+        return answer;
+    }
+
+    std::vector<int> pendingTimers_;
+    std::uint32_t playing_ = 0;
+    int notices_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "support/script_runner.h"
 
+#include "support/read_file.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -7,14 +9,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::string Quote(const std::string& s)
 {
@@ -87,8 +81,8 @@ ScriptRun RunScript(const std::string& script, unsigned seed, const TempDir& con
                                 " </dev/null";
     const int status = std::system(command.c_str());
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Log = ReadAll(outPath);
-    run.Errors = ReadAll(errPath);
+    run.Log = Read(outPath);
+    run.Errors = Read(errPath);
     return run;
 }
 
@@ -108,7 +102,7 @@ ScriptRun RunZandrel(const std::vector<std::string>& arguments)
     const int status = std::system(command.c_str());
     ScriptRun run;
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Log = ReadAll(work.Path() / "out");
-    run.Errors = ReadAll(work.Path() / "err");
+    run.Log = Read(work.Path() / "out");
+    run.Errors = Read(work.Path() / "err");
     return run;
 }

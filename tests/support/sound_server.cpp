@@ -1,5 +1,7 @@
 #include "support/sound_server.h"
 
+#include "support/read_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,14 +16,6 @@ namespace {
 
 // Silence through the server is exact zeros; a little above them is sound.
 constexpr int kNoiseFloor = 24;
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::uint32_t Le32(const std::string& s, std::size_t at)
 {
@@ -42,7 +36,7 @@ std::string Le32Bytes(std::uint32_t v)
 // The wave file with `ms` of silence before and after its samples.
 bool WritePadded(const std::string& from, const std::string& to, int ms)
 {
-    const std::string bytes = ReadAll(from);
+    const std::string bytes = Read(from);
     std::string format, data;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string id = bytes.substr(at, 4);
@@ -106,7 +100,7 @@ std::string SoundServer::Start()
         [&] { return daemon_->Running() && std::system((env + " pactl info >/dev/null 2>&1").c_str()) == 0; }, 15s);
     if (!answers) {
         Stop();
-        return "the private pulseaudio daemon did not answer:\n" + ReadAll(dir_ / "daemon.log");
+        return "the private pulseaudio daemon did not answer:\n" + Read(dir_ / "daemon.log");
     }
     return {};
 }

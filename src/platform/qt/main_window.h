@@ -1,15 +1,20 @@
 #pragma once
 // The game's main window: the menu, the game area with the 800 x 600 stage
 // scaled to it (painted on a persistent image at the screen's resolution),
-// and everything the game asks of the window (Host).
+// and everything the game asks of the window (Host). The Host and the wiring
+// live in main_window.cpp, the stage's size and the view's choices in
+// window_view.cpp.
 
 #include "core/game_state.h"
 #include "core/host.h"
 #include "platform/image_canvas.h"
+#include "platform/qt/recent_savegames.h"
+#include "platform/qt/record_panel.h"
 #include "platform/qt/stage_recording.h"
 #include "platform/qt/wave_player.h"
 #include "platform/qt/window_settings.h"
 #include "shell/main_form.h"
+#include "shell/menu_table.h"
 
 #include <QCursor>
 #include <QHash>
@@ -19,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 class CareerRecordView;
@@ -28,10 +34,6 @@ class HighscoreDialog;
 class InfoDialog;
 class NewGameDialog;
 class QAction;
-class QActionGroup;
-class QDockWidget;
-class QLabel;
-class QPlainTextEdit;
 class QMenu;
 
 class MainWindow : public QMainWindow, public Host {
@@ -69,6 +71,7 @@ public:
     bool RemoveFile(const std::string& path) override;
     void ShowNotice(std::string_view text) override;
     std::string SettingsFilePath() override;
+    void SavegameUsed(const std::string& path) override;
 
     // For the paint benchmark and the start-up probe: the game the window
     // shows, and whether its screen has been painted since a repaint was
@@ -85,13 +88,10 @@ protected:
 
 private:
     void BuildMenu();
-    void BuildViewMenu(QMenu* view);
-    // The duel record's panel beside the stage and the status line under it.
-    void BuildRecordPanel();
+    // What a menu item the game does not handle does in the window.
+    void RunWindowCommand(TMenuCommand command, bool checked);
     // Shows what the record and the status line say now.
     void ShowRecord();
-    // The panel as it was left, or shown when there is room beside the stage.
-    void ShowRecordPanelAtStart();
     // Paints the screen into the image when a repaint is pending.
     void PaintPending();
     std::optional<std::string> AskFileName(bool save);
@@ -126,19 +126,15 @@ private:
     // Where the window starts: as it was left, or as on the first run.
     void RestoreWindow();
     void SaveWindow();
+    // The duel record's panel as it was left, or shown when there is room.
+    void ShowRecordPanelAtStart();
 
     // Game > Career record, and what follows a closed tournament: the record
     // shown anew, and the season's summary in the status bar when it ended one.
     void ShowCareerRecord();
     void FollowCareerRecord();
 
-    // Savegames: the list of Game > Open recent.
-    void RememberSavegame(const std::string& path);
-    void FillRecentMenu();
     void OpenRecent(const QString& path);
-    // After the player's click or menu command: a savegame that was opened
-    // goes to the list.
-    void NoteOpenedSavegame();
 
     std::unique_ptr<TGameState> g_;
     MainForm form_;
@@ -154,16 +150,11 @@ private:
     QTimer fiep_;
     QTimer lad_;
     QHash<int, QTimer*> timers_;
-    QAction* soundOn_ = nullptr;
-    QAction* soundOff_ = nullptr;
-    QActionGroup* zoomItems_ = nullptr;
-    QActionGroup* filterItems_ = nullptr;
-    QAction* fullScreen_ = nullptr;
+    // The menu's items by command, and Game > Open recent.
+    std::map<TMenuCommand, QAction*> menuItems_;
     QMenu* recentMenu_ = nullptr;
-    QDockWidget* recordPanel_ = nullptr;
-    QPlainTextEdit* recordText_ = nullptr;
-    QLabel* statusText_ = nullptr;
-    int recordShown_ = -1;  // the record's change count the panel shows
+    RecentSavegames recent_;
+    std::unique_ptr<RecordPanel> recordPanel_;
     // The cursors shown so far at the stage's scale, by index, and the one
     // the game chose.
     QHash<int, QCursor> cursors_;
@@ -184,7 +175,6 @@ private:
     QRect restoredGeometry_;
     // Open recent hands its path to the open dialog's place.
     std::optional<std::string> recentToOpen_;
-    std::optional<std::string> openAsked_;
     InfoDialog* infoDialog_ = nullptr;
     NewGameDialog* newGame_ = nullptr;
     HighscoreDialog* highDlg_ = nullptr;

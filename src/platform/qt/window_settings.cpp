@@ -1,8 +1,5 @@
 #include "platform/qt/window_settings.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -10,7 +7,6 @@
 namespace {
 
 constexpr std::string_view kWindowSection = "Window";
-constexpr std::string_view kSavegameSection = "Savegames";
 
 // Far beyond any desktop: a larger number is not a place the window wrote.
 constexpr int kFarthest = 1'000'000;
@@ -35,8 +31,6 @@ std::optional<int> Number(const std::optional<std::string>& text, int least, int
         return std::nullopt;
     return value;
 }
-
-std::string RecentKey(int n) { return "Recent" + std::to_string(n); }
 
 }  // namespace
 
@@ -98,37 +92,6 @@ bool RoomForPanel(QSize areaSize, StageZoom zoom, int panelWidth)
     return areaSize.width() - panelWidth >= StageToDevice(kStageWidth, scale);
 }
 
-QStringList ReadRecentSavegames(const TSettingsFile& file)
-{
-    QStringList paths;
-    for (int n = 1; n <= kRecentSavegames; ++n) {
-        const auto path = file.Value(kSavegameSection, RecentKey(n));
-        if (path && !path->empty())
-            paths.append(QString::fromStdString(*path));
-    }
-    return paths;
-}
-
-void WriteRecentSavegame(TSettingsFile& file, const QString& path)
-{
-    QStringList paths = ReadRecentSavegames(file);
-    paths.removeAll(path);
-    paths.prepend(path);
-    for (int n = 1; n <= kRecentSavegames; ++n)
-        file.SetValue(kSavegameSection, RecentKey(n), n <= paths.size() ? paths[n - 1].toStdString() : "");
-}
-
-QString SavegameFolder(const QStringList& recent, const QString& careers)
-{
-    if (!recent.isEmpty()) {
-        const QDir folder = QFileInfo(recent.first()).absoluteDir();
-        if (folder.exists())
-            return folder.path();
-    }
-    QDir().mkpath(careers);
-    return careers;
-}
-
 FirstPlacement PlaceFirstWindow(QRect available, QSize frame, int menuHeight)
 {
     const QSize room(available.width() - frame.width(), available.height() - frame.height() - menuHeight);
@@ -181,4 +144,22 @@ bool PlaceIsOnScreen(QRect geometry, const QList<QRect>& screens)
         const QRect seen = screen.intersected(geometry);
         return seen.width() >= enough.width() && seen.height() >= enough.height();
     });
+}
+
+WindowFit FitWindowToZoom(QRect geometry, QRect frameGeometry, QSize around, QRect available, StageZoom zoom)
+{
+    const QSize frame = frameGeometry.size() - geometry.size();
+    const QSize room = available.size() - frame - around;
+    const double factor =
+        std::min({double(ZoomFactor(zoom)), double(room.width()) / kStageWidth, double(room.height()) / kStageHeight});
+    const QSize wanted =
+        around + QSize(StageToDevice(kStageWidth, factor), StageToDevice(kStageHeight, factor)).expandedTo(QSize(1, 1));
+    QRect place(geometry.topLeft(), wanted);
+    const QPoint frameCorner = geometry.topLeft() - frameGeometry.topLeft();
+    // Its far edges first, so that its near edges win on a small screen.
+    const QPoint farthest = available.bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height()) +
+                            frameCorner - QPoint(wanted.width(), wanted.height());
+    place.moveLeft(std::max(std::min(place.left(), farthest.x()), available.left() + frameCorner.x()));
+    place.moveTop(std::max(std::min(place.top(), farthest.y()), available.top() + frameCorner.y()));
+    return {place, wanted - around};
 }

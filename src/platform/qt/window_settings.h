@@ -1,8 +1,7 @@
 #pragma once
-// What the window remembers between runs, in sections of its own in the
+// What the window remembers between runs, in a section of its own in the
 // game's settings file (zandrel.ini): its size and place, the zoom, the
-// pictures' filter and full screen; and the savegames used last, for the
-// file dialogs' folder and Game > Open recent.
+// pictures' filter and full screen; and where the window goes on the screen.
 
 #include "persistence/settings_file.h"
 #include "platform/scaled_pictures.h"
@@ -10,7 +9,6 @@
 
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -39,17 +37,6 @@ void WriteDuelRecordShown(TSettingsFile& file, bool shown);
 // shows it there.
 bool RoomForPanel(QSize areaSize, StageZoom zoom, int panelWidth);
 
-constexpr int kRecentSavegames = 5;
-
-// The savegames used last, the latest first (as stored: some may be gone).
-QStringList ReadRecentSavegames(const TSettingsFile& file);
-// path becomes the latest; the list keeps its five latest, each once.
-void WriteRecentSavegame(TSettingsFile& file, const QString& path);
-
-// The folder the open and save dialogs start in: that of the savegame used
-// last while it exists, else careers, made when it is missing.
-QString SavegameFolder(const QStringList& recent, const QString& careers);
-
 // Where the window is placed the first time, or when its saved place is on
 // no screen: the largest whole zoom whose window (with its frame and menu)
 // fits the screen's available area, centred on it; when not even 1x fits,
@@ -72,3 +59,17 @@ bool PlaceIsOnScreen(QRect geometry, const QList<QRect>& screens);
 // wholly onto it. Nothing when it is on no screen (the window then starts
 // as on its first run).
 std::optional<QRect> FitSavedPlace(QRect geometry, const QList<QRect>& screens, QSize frame);
+
+// The normal window's place when it is sized so that its game area shows the
+// stage at a whole zoom exactly. A zoom too large for the screen makes the
+// window as large as the screen allows with the stage's shape, and the whole
+// window, frame included, stays on the screen (its near edges win on a
+// screen too small for it). The menu and whatever else lies around the game
+// area keep their size.
+struct WindowFit {
+    QRect Geometry;  // the window's contents, as setGeometry takes them
+    QSize Area;      // the game area that leaves
+};
+// geometry and frameGeometry: the window's now; around: the window's
+// contents less its game area; available: the screen's available area.
+WindowFit FitWindowToZoom(QRect geometry, QRect frameGeometry, QSize around, QRect available, StageZoom zoom);

@@ -79,6 +79,8 @@ public:
     bool RemoveFile(const std::string& path) override;
     void ShowNotice(std::string_view text) override;
     std::string SettingsFilePath() override;
+    // No menu here to list it in, and the log tells only what a person sees.
+    void SavegameUsed(const std::string&) override {}
 
 private:
     struct Sound {

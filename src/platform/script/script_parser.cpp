@@ -8,18 +8,6 @@
 
 namespace {
 
-struct MenuName {
-    std::string_view Name;
-    MenuItem Item;
-};
-
-constexpr MenuName kMenuNames[] = {
-    {"new", MenuItem::New},           {"open", MenuItem::Open},         {"save", MenuItem::Save},
-    {"saveas", MenuItem::SaveAs},     {"close", MenuItem::Close},       {"highscore", MenuItem::Highscore},
-    {"sound-on", MenuItem::SoundOn},  {"sound-off", MenuItem::SoundOff}, {"contents", MenuItem::Contents},
-    {"spellbook", MenuItem::Spellbook}, {"about", MenuItem::About},
-};
-
 // A whole field as a decimal number (a leading "-" only where allowed).
 template <typename T>
 std::optional<T> Number(std::string_view field, bool allowNegative)
@@ -72,9 +60,8 @@ Result ParseAction(std::string_view line)
         return ScriptAction(KeyCommand{*key});
     }
     if (word == "menu") {
-        for (const auto& m : kMenuNames)
-            if (args && *args == m.Name)
-                return ScriptAction(MenuCommand{m.Item});
+        if (const TMenuItem* item = args ? MenuItemNamed(*args) : nullptr)
+            return ScriptAction(MenuCommand{item->Command});
         return std::string("unknown menu item");
     }
     if (word == "answer") {

@@ -3,6 +3,7 @@
 // the dialogs, plus the clock and the dumps of screen and state.
 
 #include "core/game_key.h"
+#include "shell/menu_table.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,12 +11,11 @@
 #include <variant>
 #include <vector>
 
-enum class MenuItem { New, Open, Save, SaveAs, Close, Highscore, SoundOn, SoundOff, Contents, Spellbook, About };
-
 struct ClickCommand { int X, Y; bool Right; };
 struct MoveCommand { int X, Y; };
 struct KeyCommand { TKeyStroke Key; };
-struct MenuCommand { MenuItem Item; };
+// An item of the menu that the game handles (named as in the menu table).
+struct MenuCommand { TMenuCommand Command; };
 struct AnswerCommand { bool Yes; };
 // How the next new-game dialog is answered: cancelled, or OK with a
 // difficulty and, when Name is set, the text typed into the name field first.

@@ -12,36 +12,6 @@
 
 namespace {
 
-void RunMenu(MainForm& form, MenuItem item)
-{
-    switch (item) {
-    case MenuItem::New: form.New1Click(); break;
-    case MenuItem::Open: form.Open1Click(); break;
-    case MenuItem::Save: form.Save1Click(); break;
-    case MenuItem::SaveAs: form.Saveas1Click(); break;
-    case MenuItem::Close: form.Close1Click(); break;
-    case MenuItem::Highscore: form.Highscore1Click(); break;
-    case MenuItem::SoundOn: form.On1Click(); break;
-    case MenuItem::SoundOff: form.Off1Click(); break;
-    case MenuItem::Contents: form.Contents1Click(); break;
-    case MenuItem::Spellbook: form.Spellbook1Click(); break;
-    case MenuItem::About: form.About1Click(); break;
-    }
-}
-
-// The menu's keyboard shortcuts, as the window's menu has them: a key line
-// with one of them runs the menu command.
-struct MenuShortcut {
-    TKeyStroke Key;
-    MenuItem Item;
-};
-
-constexpr MenuShortcut kMenuShortcuts[] = {
-    {{TKeyCode::N, true}, MenuItem::New},          {{TKeyCode::O, true}, MenuItem::Open},
-    {{TKeyCode::S, true, true}, MenuItem::SaveAs}, {{TKeyCode::S, true}, MenuItem::Save},
-    {{TKeyCode::Q, true}, MenuItem::Close},        {{TKeyCode::F1}, MenuItem::Contents},
-};
-
 // Runs one line; a message for a dump that could not be written, else empty.
 class LineRunner {
 public:
@@ -59,20 +29,18 @@ public:
     }
     std::string operator()(const KeyCommand& c)
     {
-        for (const MenuShortcut& shortcut : kMenuShortcuts)
-            if (shortcut.Key == c.Key) {
-                RunMenu(form_, shortcut.Item);
-                return {};
-            }
-        // Any other key goes to the game, which may do nothing with it (F11
-        // and Escape's leaving full screen are the window's, and there is
-        // no window here).
-        form_.FormKeyDown(c.Key);
+        // A shortcut of the game's menu runs its command; any other key goes
+        // to the game, which may do nothing with it (the window's own
+        // shortcuts, such as F11, and Escape's leaving full screen are the
+        // window's, and there is no window here).
+        const TMenuItem* item = MenuItemWithShortcut(c.Key);
+        if (!item || !RunMenuItem(form_, *item))
+            form_.FormKeyDown(c.Key);
         return {};
     }
     std::string operator()(const MenuCommand& c)
     {
-        RunMenu(form_, c.Item);
+        RunMenuItem(form_, *MenuItemFor(c.Command));
         return {};
     }
     std::string operator()(const AnswerCommand& c)

@@ -1,0 +1,263 @@
+// The window's view of the stage: the zoom, the pictures' filter, full
+// screen, the window's size that follows them, and its place between runs.
+
+#include "platform/qt/game_view.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/stage_image.h"
+#include "platform/stage_geometry.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QAction>
+
+namespace {
+
+// Room for the window manager's frame around a window not shown yet (its
+// real frame is known only once it is shown).
+constexpr QSize kFrameAllowance(16, 48);
+
+// The View menu's choices and what each of them picks.
+constexpr struct {
+    TMenuCommand Command;
+    StageZoom Zoom;
+} kZoomItems[] = {
+    {TMenuCommand::ZoomOne, StageZoom::One},
+    {TMenuCommand::ZoomTwo, StageZoom::Two},
+    {TMenuCommand::ZoomThree, StageZoom::Three},
+    {TMenuCommand::ZoomFit, StageZoom::Fit},
+};
+constexpr struct {
+    TMenuCommand Command;
+    PictureFilter Filter;
+} kFilterItems[] = {
+    {TMenuCommand::SharpPixels, PictureFilter::Sharp},
+    {TMenuCommand::SmoothPixels, PictureFilter::Smooth},
+};
+
+}  // namespace
+
+void MainWindow::RunWindowCommand(TMenuCommand command, bool checked)
+{
+    for (const auto& z : kZoomItems)
+        if (z.Command == command)
+            ChooseZoom(z.Zoom);
+    for (const auto& f : kFilterItems)
+        if (f.Command == command)
+            ChooseFilter(f.Filter);
+    switch (command) {
+    case TMenuCommand::CareerRecord: ShowCareerRecord(); break;
+    case TMenuCommand::FullScreen: SetFullScreen(checked); break;
+    case TMenuCommand::DuelRecord:
+        // Shown or hidden by the player: a window at a whole zoom grows or
+        // shrinks by the panel, so that the stage keeps its size.
+        QTimer::singleShot(0, this, [this] { FitWindowToZoom(); });
+        break;
+    default: break;
+    }
+}
+
+void MainWindow::StageMoved()
+{
+    stageStale_ = true;
+    // A window not shown yet waits for its size on the screen: a stage
+    // drawn for the size it has before that would never be seen.
+    if (isVisible())
+        EnsureStage();
+}
+
+void MainWindow::EnsureStage()
+{
+    if (!stageStale_ && !stage_.isNull())
+        return;
+    stageStale_ = false;
+    const StagePlacement& placement = view_->Placement();
+    stage_ = NewStageImage(placement.Device.size());
+    double scale = placement.Scale;
+    if (stage_.isNull()) {
+        // No image as large as that: the stage at 1x, which the view
+        // stretches, rather than a black window.
+        stage_ = NewStageImage(QSize(kStageWidth, kStageHeight));
+        scale = 1.0;
+    }
+    stage_.fill(Qt::white);
+    canvas_.SetScale(scale, filter_);
+    if (!recording_.Replay()) {
+        repaintPending_ = true;
+        PaintPending();
+    }
+    cursors_.clear();
+    ShowCursor();
+    view_->update();
+}
+
+bool MainWindow::Enlarged() const { return isFullScreen() || isMaximized(); }
+
+StageZoom MainWindow::ShownZoom() const { return Enlarged() ? enlargedZoom_ : zoom_; }
+
+void MainWindow::ChooseZoom(StageZoom zoom)
+{
+    if (Enlarged()) {
+        enlargedZoom_ = zoom;
+    } else {
+        zoom_ = zoom;
+        FitWindowToZoom();
+    }
+    view_->SetZoom(ShownZoom());
+    ShowViewChoices();
+}
+
+void MainWindow::ChooseFilter(PictureFilter filter)
+{
+    if (filter == filter_)
+        return;
+    filter_ = filter;
+    StageMoved();
+    ShowViewChoices();
+}
+
+void MainWindow::SetFullScreen(bool on)
+{
+    if (on == isFullScreen()) {
+        ShowViewChoices();
+        return;
+    }
+    if (on) {
+        maximisedBeforeFullScreen_ = isMaximized();
+        showFullScreen();
+    } else if (maximisedBeforeFullScreen_) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+void MainWindow::ShowViewChoices()
+{
+    const StageZoom shown = ShownZoom();
+    for (const auto& z : kZoomItems)
+        menuItems_.at(z.Command)->setChecked(z.Zoom == shown);
+    for (const auto& f : kFilterItems)
+        menuItems_.at(f.Command)->setChecked(f.Filter == filter_);
+    menuItems_.at(TMenuCommand::FullScreen)->setChecked(isFullScreen());
+}
+
+void MainWindow::FitWindowToZoom()
+{
+    if (Enlarged() || zoom_ == StageZoom::Fit)
+        return;
+    const WindowFit fit = ::FitWindowToZoom(geometry(), frameGeometry(), size() - view_->size(),
+                                            screen()->availableGeometry(), zoom_);
+    setGeometry(fit.Geometry);
+    askedArea_ = fit.Area;
+    Settle();
+}
+
+void MainWindow::Settle()
+{
+    settling_ = true;
+    settle_.start();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool enlarged = Enlarged();
+    // Full screen or maximised: as large as it fits, until the player picks
+    // a zoom there. Back in the normal window, its own zoom again.
+    if (enlarged && !wasEnlarged_)
+        enlargedZoom_ = StageZoom::Fit;
+    wasEnlarged_ = enlarged;
+    // Full screen gives the stage every row under the menu; the status line
+    // comes back with the window.
+    statusBar()->setVisible(!isFullScreen());
+    Settle();
+    view_->SetZoom(ShownZoom());
+    ShowViewChoices();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FollowPlayersSize();
+}
+
+void MainWindow::FollowPlayersSize()
+{
+    // The player resized the normal window: the stage follows the window.
+    if (settling_ || Enlarged() || zoom_ == StageZoom::Fit)
+        return;
+    // Neither the zoom's size nor the one the window asked for (a zoom too
+    // large for the screen): the player's own.
+    const QSize area = view_->size();
+    if (area == AreaForZoom(ZoomFactor(zoom_)) || area == askedArea_)
+        return;
+    zoom_ = StageZoom::Fit;
+    view_->SetZoom(zoom_);
+    ShowViewChoices();
+}
+
+// The window's place between runs.
+
+void MainWindow::RestoreWindow()
+{
+    const std::optional<WindowSettings> saved = ReadWindowSettings(ReadSettingsFile(*this));
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    if (saved)
+        filter_ = saved->Filter;
+    // A place saved on another screen, or edited by hand, is made to fit a
+    // screen there is now: a window larger than the screen would hide its
+    // title and menu, and would be saved back so at the end.
+    const std::optional<QRect> fitted = saved ? FitSavedPlace(saved->Geometry, screens, kFrameAllowance) : std::nullopt;
+    if (fitted) {
+        zoom_ = saved->Zoom;
+        restoredGeometry_ = *fitted;
+    } else {
+        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const FirstPlacement first = PlaceFirstWindow(
+            available, kFrameAllowance, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+        zoom_ = first.Zoom;
+        restoredGeometry_ = first.Geometry;
+    }
+    setGeometry(restoredGeometry_);
+    if (saved && saved->FullScreen)
+        setWindowState(Qt::WindowFullScreen);
+    wasEnlarged_ = Enlarged();
+    canvas_.SetScale(1.0, filter_);
+    view_->SetZoom(ShownZoom());
+    ShowViewChoices();
+}
+
+void MainWindow::ShowRecordPanelAtStart()
+{
+    // The game area as restored: the window's contents without the menu and
+    // the status line.
+    const QSize area = restoredGeometry_.size() -
+                       QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    recordPanel_->ShowAtStart(ReadDuelRecordShown(ReadSettingsFile(*this)), area, zoom_, isFullScreen());
+}
+
+void MainWindow::SaveWindow()
+{
+    WindowSettings settings;
+    settings.Geometry = Enlarged() ? normalGeometry() : geometry();
+    // Started full screen and never shown normally: the place it came with.
+    if (!settings.Geometry.isValid() || settings.Geometry.width() < 100 || settings.Geometry.height() < 100)
+        settings.Geometry = restoredGeometry_;
+    settings.Zoom = zoom_;
+    settings.Filter = filter_;
+    settings.FullScreen = isFullScreen();
+    TSettingsFile file = ReadSettingsFile(*this);
+    WriteWindowSettings(file, settings);
+    WriteDuelRecordShown(file, recordPanel_->Shown());
+    WriteSettingsFile(*this, file);
+}

@@ -1,0 +1,84 @@
+// The menu table that the window, the script mode and the help read: every
+// item reachable by one Alt letter in its menu, no shortcut or script word
+// twice, and each of them finding its item again.
+
+#include "shell/menu_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+void ForEachItem(const std::function<void(const TMenuItem&)>& visit)
+{
+    const std::function<void(std::span<const TMenuItem>)> walk = [&](std::span<const TMenuItem> items) {
+        for (const TMenuItem& item : items) {
+            if (item.Command != TMenuCommand::Separator)
+                visit(item);
+            walk(item.Submenu);
+        }
+    };
+    for (const TMenu& menu : MenuBar())
+        walk(menu.Items);
+}
+
+// The letter after the one "&" of a label, lower case; 0 when there is not exactly one.
+char Mnemonic(std::string_view label)
+{
+    const auto at = label.find('&');
+    if (at == std::string_view::npos || at + 1 >= label.size() || label.find('&', at + 1) != std::string_view::npos)
+        return 0;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(label[at + 1])));
+}
+
+TEST(MenuTable, EachMenuReachesEveryItemByALetterOfItsOwn)
+{
+    std::set<char> titles;
+    for (const TMenu& menu : MenuBar()) {
+        EXPECT_TRUE(titles.insert(Mnemonic(menu.Title)).second) << menu.Title;
+        const std::function<void(std::span<const TMenuItem>)> check = [&](std::span<const TMenuItem> items) {
+            std::set<char> letters;
+            for (const TMenuItem& item : items) {
+                if (item.Command == TMenuCommand::Separator)
+                    continue;
+                const char letter = Mnemonic(item.Label);
+                EXPECT_NE(letter, 0) << item.Label;
+                EXPECT_TRUE(letters.insert(letter).second) << menu.Title << ": " << item.Label << " shares its letter";
+                EXPECT_EQ(item.Kind == TMenuKind::Submenu, !item.Submenu.empty()) << item.Label;
+                check(item.Submenu);
+            }
+        };
+        check(menu.Items);
+    }
+}
+
+TEST(MenuTable, ShortcutsAndScriptWordsFindTheirItemsOnce)
+{
+    std::set<std::string> shortcuts, words;
+    int commands = 0;
+    ForEachItem([&](const TMenuItem& item) {
+        ++commands;
+        EXPECT_EQ(MenuItemFor(item.Command), &item) << item.Label;
+        if (item.Shortcut) {
+            EXPECT_TRUE(shortcuts.insert(KeyText(item.Shortcut)).second) << KeyText(item.Shortcut);
+            EXPECT_EQ(MenuItemWithShortcut(item.Shortcut), &item) << item.Label;
+        }
+        // A script reaches everything the game handles, and only that.
+        EXPECT_EQ(!item.ScriptName.empty(), item.Run != nullptr) << item.Label;
+        if (!item.ScriptName.empty()) {
+            EXPECT_TRUE(words.insert(std::string(item.ScriptName)).second) << item.ScriptName;
+            EXPECT_EQ(MenuItemNamed(item.ScriptName), &item) << item.ScriptName;
+        }
+    });
+    EXPECT_GT(commands, 0);
+    EXPECT_EQ(MenuItemWithShortcut({TKeyCode::N}), nullptr) << "a plain letter is the screens'";
+    EXPECT_EQ(MenuItemWithShortcut({}), nullptr);
+    EXPECT_EQ(MenuItemNamed(""), nullptr);
+    EXPECT_EQ(MenuItemNamed("Save"), nullptr) << "script words are lower case";
+}
+
+}  // namespace
