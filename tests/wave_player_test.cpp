@@ -59,7 +59,10 @@ long long Ms(std::chrono::steady_clock::duration d) { return duration_cast<milli
 
 // The player with its notices counted and timed.
 struct Listener {
-    explicit Listener(QString plugin = QLatin1String(kWaveOutputPluginName)) : Plugin(std::move(plugin)) {}
+    explicit Listener(QString plugin = QLatin1String(kWaveOutputPluginName)) : Plugin(std::move(plugin))
+    {
+        Player.FirstScreenShown();
+    }
 
     QString Plugin;
     std::vector<SteadyTime> Notices;

@@ -34,6 +34,13 @@ constexpr int kTopUpMs = 5;
 // and opened anew at the next sound.
 constexpr qint64 kStalledMs = 2000;
 
+// A stream that has played nothing but silence this long is closed: open, it
+// keeps the sound server's device awake (and shows the game playing in the
+// desktop's mixer), and this thread topping it up every few milliseconds.
+// The next sound opens a new one; a short pause between the sounds of one
+// action keeps the stream.
+constexpr int kSleepAfterMs = 1000;
+
 qint64 MicrosecondsOf(qint64 bytes, const QAudioFormat& format)
 {
     const qint64 frameBytes = format.bytesPerFrame();
@@ -81,6 +88,7 @@ public:
         return clip_;
     }
 
+    bool Playing() const { return playing_; }
     bool Playing(std::uint64_t clip) const { return playing_ && clip_ == clip; }
     qint64 FrameBytes() const { return silence_.size(); }
 
@@ -119,13 +127,16 @@ class SoundStreamWorker : public QObject {
 public:
     // report is called in this thread; it hands the news on.
     explicit SoundStreamWorker(SoundOutput::Ended report)
-        : report_(std::move(report)), topUp_(new QTimer(this)), endCheck_(new QTimer(this))
+        : report_(std::move(report)), topUp_(new QTimer(this)), endCheck_(new QTimer(this)), sleep_(new QTimer(this))
     {
         topUp_->setTimerType(Qt::PreciseTimer);
         QObject::connect(topUp_, &QTimer::timeout, this, [this] { TopUp(); });
         endCheck_->setSingleShot(true);
         endCheck_->setTimerType(Qt::PreciseTimer);
         QObject::connect(endCheck_, &QTimer::timeout, this, [this] { CheckEnds(); });
+        sleep_->setSingleShot(true);
+        sleep_->setInterval(kSleepAfterMs);
+        QObject::connect(sleep_, &QTimer::timeout, this, [this] { Sleep(); });
         clock_.start();
     }
 
@@ -137,6 +148,7 @@ public:
         Forget(clip);
         if (feed_.Playing(clip))
             feed_.Take();
+        sleep_->stop();
         if (!EnsureStream(format, device)) {
             report_(clip, false);
             return;
@@ -152,6 +164,7 @@ public:
         if (feed_.Playing(clip))
             feed_.Take();
         Forget(clip);
+        SleepWhenQuiet();
     }
 
     // Before the output goes: the sink closed, and this object handed back
@@ -162,6 +175,7 @@ public:
         shutDown_ = true;
         topUp_->stop();
         endCheck_->stop();
+        sleep_->stop();
         stream_ = nullptr;
         if (QAudioSink* sink = std::exchange(sink_, nullptr)) {
             sink->disconnect(this);
@@ -228,6 +242,7 @@ private:
     void CloseStream()
     {
         topUp_->stop();
+        sleep_->stop();
         stream_ = nullptr;
         if (!sink_)
             return;
@@ -304,12 +319,29 @@ private:
             GiveUpStream();
         else if (!pending_.empty())
             endCheck_->start(static_cast<int>(std::clamp<qint64>((nextUs + 999) / 1000, 1, 1000)));
+        else
+            SleepWhenQuiet();
+    }
+
+    // Counts the silence from now on, once nothing plays or is on its way
+    // to the speaker.
+    void SleepWhenQuiet()
+    {
+        if (sink_ && !feed_.Playing() && pending_.empty())
+            sleep_->start();
+    }
+
+    void Sleep()
+    {
+        if (!feed_.Playing() && pending_.empty())
+            CloseStream();
     }
 
     SoundOutput::Ended report_;
     ClipFeed feed_;
     QTimer* topUp_;
     QTimer* endCheck_;
+    QTimer* sleep_;
     QIODevice* stream_ = nullptr;  // the sink's, while it is open
     QByteArray buffer_;
     QAudioSink* sink_ = nullptr;
