@@ -21,8 +21,8 @@ SEASONS ?= 100
 export CCACHE_BASEDIR ?= $(CURDIR)
 
 # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
-GAME_PACKAGES := build-essential cmake ccache qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev \
-	libgl-dev fonts-liberation
+GAME_PACKAGES := build-essential cmake ccache pkgconf qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev \
+	libgl-dev libpulse-dev fonts-liberation
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool x11-apps openbox pulseaudio pulseaudio-utils \
