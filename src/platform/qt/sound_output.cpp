@@ -1,13 +1,12 @@
 #include "platform/qt/sound_output.h"
 
-#include "platform/qt/sound_format.h"
+#include "platform/qt/clip_feed.h"
 
 #include <QCoreApplication>
 
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,6 +17,13 @@ namespace {
 // speaker, and so how late a sound starts after its request. A shorter one
 // runs dry when the machine is busy.
 constexpr pa_usec_t kLatencyUs = 40'000;
+
+// The silence a new stream starts with, before its first sound. The server
+// starts the stream at once, taking back what the device was about to play;
+// what it had already handed on (to a recording of the device, say) keeps
+// the silence there, and a sound written at the very start would lose its
+// first milliseconds.
+constexpr pa_usec_t kLeadInUs = 40'000;
 
 // An end that the stream's clock has not reached this long after it was due
 // means a stream that no longer plays (a server that hangs): it is given up
@@ -34,77 +40,6 @@ constexpr pa_usec_t kSleepAfterUs = 1'000'000;
 // How often, at most and at least, the clips' ends are looked for.
 constexpr pa_usec_t kEndCheckMinUs = 1'000;
 constexpr pa_usec_t kEndCheckMaxUs = 1'000'000;
-
-// What the stream plays: the clip, then silence, for ever. It counts every
-// byte handed out, so that a clip's end has its place on the stream's clock.
-class ClipFeed {
-public:
-    struct End {
-        std::uint64_t Clip;
-        qint64 Byte;  // the stream position just after the clip's last byte
-    };
-
-    // A new stream, with nothing playing: the count starts again, and
-    // silence is of its format.
-    void Restart(const QAudioFormat& format)
-    {
-        silence_ = SilentFrame(format);
-        handedOut_ = 0;
-        Take();
-    }
-
-    // Returns the clip it cuts off, if any.
-    std::optional<std::uint64_t> Start(std::uint64_t clip, const QByteArray& samples)
-    {
-        auto cut = Take();
-        clip_ = clip;
-        samples_ = samples;
-        position_ = 0;
-        playing_ = true;
-        return cut;
-    }
-
-    // The clip playing, which stops at once.
-    std::optional<std::uint64_t> Take()
-    {
-        if (!playing_)
-            return std::nullopt;
-        playing_ = false;
-        samples_.clear();
-        return clip_;
-    }
-
-    bool Playing() const { return playing_; }
-    bool Playing(std::uint64_t clip) const { return playing_ && clip_ == clip; }
-    qint64 FrameBytes() const { return silence_.size(); }
-
-    // Whole frames only; the clip's end when its last byte went out.
-    std::optional<End> Fill(char* data, qint64 size)
-    {
-        const qint64 frameBytes = silence_.size();
-        std::optional<End> end;
-        qint64 filled = 0;
-        if (playing_) {
-            filled = std::min(size, static_cast<qint64>(samples_.size()) - position_);
-            std::memcpy(data, samples_.constData() + position_, static_cast<std::size_t>(filled));
-            position_ += filled;
-            if (position_ == samples_.size())
-                end = End{*Take(), handedOut_ + filled};
-        }
-        for (qint64 at = filled; at + frameBytes <= size; at += frameBytes)
-            std::memcpy(data + at, silence_.constData(), static_cast<std::size_t>(frameBytes));
-        handedOut_ += size;
-        return end;
-    }
-
-private:
-    QByteArray silence_;
-    qint64 handedOut_ = 0;
-    std::uint64_t clip_ = 0;
-    QByteArray samples_;
-    qint64 position_ = 0;
-    bool playing_ = false;
-};
 
 std::optional<pa_sample_spec> SpecOf(const QAudioFormat& format)
 {
@@ -189,7 +124,7 @@ public:
             report_(*cut, true);
         if (!stream_) {
             spec_ = *spec;
-            feed_.Restart(format);
+            feed_.Restart(format, static_cast<qint64>(pa_usec_to_bytes(kLeadInUs, &spec_)));
         }
         feed_.Start(clip, samples);
         StopTimer(sleep_);
