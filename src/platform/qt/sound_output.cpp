@@ -22,8 +22,9 @@ constexpr pa_usec_t kLatencyUs = 40'000;
 // starts the stream at once, taking back what the device was about to play;
 // what it had already handed on (to a recording of the device, say) keeps
 // the silence there, and a sound written at the very start would lose its
-// first milliseconds.
-constexpr pa_usec_t kLeadInUs = 40'000;
+// first milliseconds (half of a click's energy, measured; 5 ms of silence
+// was enough, this leaves room for a busy machine).
+constexpr pa_usec_t kLeadInUs = 20'000;
 
 // An end that the stream's clock has not reached this long after it was due
 // means a stream that no longer plays (a server that hangs): it is given up
