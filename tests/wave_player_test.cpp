@@ -190,8 +190,7 @@ TEST_F(WavePlayerOnAServer, ASoundAfterTheStreamSleptIsHeardWholeAndSoon)
         listener.Notices.clear();
         device = listener.Start("klick.wav", device);
         ASSERT_TRUE(Spin([&] { return !listener.Notices.empty(); }, 5s)) << "no end notice";
-        ASSERT_TRUE(WaitFor([] { return server_->PlaybackStreams() == 0; }, 5s))
-            << "the stream stays open in silence";
+        ASSERT_TRUE(WaitFor([] { return server_->PlaybackStreams() == 0; }, 5s)) << "the stream stays open in silence";
         listener.Notices.clear();
 
         const std::size_t from = recording_->Size();

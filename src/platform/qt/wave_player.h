@@ -54,6 +54,7 @@ private:
         bool NoticeArmed = false;
     };
 
+    // Loads the sound plugin, once.
     void PrepareOutput();
     void PlayNow(std::uint32_t device);
     void PlaySilently(std::uint32_t device);
