@@ -21,8 +21,8 @@ SEASONS ?= 100
 export CCACHE_BASEDIR ?= $(CURDIR)
 
 # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
-GAME_PACKAGES := build-essential cmake ccache qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev \
-	libgl-dev fonts-liberation
+GAME_PACKAGES := build-essential cmake ccache pkgconf qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev \
+	libgl-dev libpulse-dev fonts-liberation
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool x11-apps openbox pulseaudio pulseaudio-utils \
@@ -83,10 +83,11 @@ $(SANITIZED_DIR)/CMakeCache.txt:
 		-DCMAKE_MODULE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 
 # The build runs the picture and sound generators, which are tools, not the
-# game: their leaks are not looked for.
+# game: their leaks are not looked for. The tests that listen to the sound
+# server measure timing, which `make test` does: they are left out here.
 test-sanitized: test-deps $(SANITIZED_DIR)/CMakeCache.txt
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZED_DIR) -j $(JOBS)
-	cd $(SANITIZED_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZED_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE sound_server
 
 $(FUZZ_DIR)/CMakeCache.txt:
 	cmake -S . -B $(FUZZ_DIR) -DZANDREL_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZANDREL_BUILD_TESTS=OFF \

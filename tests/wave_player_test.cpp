@@ -1,9 +1,10 @@
 // The window's audio device against a real sound server: a private
 // PulseAudio daemon whose output is recorded. The end notice comes once the
 // last sample has been heard, a new sound cuts off the one playing at once,
-// a server that goes away leaves the player working and a stream is opened
-// again once it is back; without any server, or without the sound plugin,
-// every sound still ends.
+// the stream is closed in silence and the next sound is still heard whole, a
+// server that goes away leaves the player working and the next sound once it
+// is back is heard; without any server, or without the sound plugin, every
+// sound still ends. Until the window's first screen shows, sounds wait.
 
 #include "platform/qt/wave_player.h"
 #include "support/sound_server.h"
@@ -59,7 +60,10 @@ long long Ms(std::chrono::steady_clock::duration d) { return duration_cast<milli
 
 // The player with its notices counted and timed.
 struct Listener {
-    explicit Listener(QString plugin = QLatin1String(kWaveOutputPluginName)) : Plugin(std::move(plugin)) {}
+    explicit Listener(QString plugin = QLatin1String(kWaveOutputPluginName)) : Plugin(std::move(plugin))
+    {
+        Player.FirstScreenShown();
+    }
 
     QString Plugin;
     std::vector<SteadyTime> Notices;
@@ -143,7 +147,8 @@ TEST_F(WavePlayerOnAServer, ANewSoundCutsOffThePlayingOneAtOnce)
     Listener listener;
     const std::size_t from = recording_->Size();
     const std::uint32_t town = listener.Start("town.wav");
-    Spin([] { return false; }, 800ms);
+    ASSERT_TRUE(WaitFor([&] { return SoundBetween(*recording_, from, recording_->Size()).has_value(); }, 5s))
+        << "the town was not heard";
     const auto cut = std::chrono::steady_clock::now();
     listener.Start("klick.wav", town);
     // One notice for the sound cut off, at once; one for the click at its end.
@@ -160,35 +165,81 @@ TEST_F(WavePlayerOnAServer, ANewSoundCutsOffThePlayingOneAtOnce)
     EXPECT_EQ(listener.Notices.size(), 2u);
 }
 
+// The energy of a file as paplay delivers it through the server, to which
+// the game's own playing of it is compared.
+double PaplayEnergy(SoundServer& server, const MonitorRecording& recording, const char* file)
+{
+    const std::size_t from = recording.Size();
+    if (!server.PlayWithPaplay(SoundFile(file).toStdString()))
+        return 0;
+    const auto heard = WaitForSound(recording, from, 10s);
+    return heard ? Energy(recording.Samples(heard->Onset, heard->End)) : 0;
+}
+
+// A second of silence closes the stream: the server holds none, so that it
+// can let its device sleep. The next sound opens a new one and is heard
+// whole, soon after it was asked for.
+TEST_F(WavePlayerOnAServer, ASoundAfterTheStreamSleptIsHeardWholeAndSoon)
+{
+    Listener listener;
+    std::uint32_t device = 0;
+    for (const char* file : {"klick.wav", "defend.wav"}) {
+        SCOPED_TRACE(file);
+        const double reference = PaplayEnergy(*server_, *recording_, file);
+        ASSERT_GT(reference, 0) << "paplay was not heard";
+        listener.Notices.clear();
+        device = listener.Start("klick.wav", device);
+        ASSERT_TRUE(Spin([&] { return !listener.Notices.empty(); }, 5s)) << "no end notice";
+        ASSERT_TRUE(WaitFor([] { return server_->PlaybackStreams() == 0; }, 5s)) << "the stream stays open in silence";
+        listener.Notices.clear();
+
+        const std::size_t from = recording_->Size();
+        const auto asked = std::chrono::steady_clock::now();
+        device = listener.Start(file, device);
+        ASSERT_TRUE(Spin([&] { return !listener.Notices.empty(); }, 5s)) << "no end notice";
+        const auto heard = WaitForSound(*recording_, from, 5s);
+        ASSERT_TRUE(heard) << "nothing was heard";
+        const double energy = Energy(recording_->Samples(heard->Onset, heard->End)) / reference;
+        const auto latency = recording_->TimeOf(heard->Onset) - asked;
+        std::cout << file << " after the stream slept: " << static_cast<int>(100 * energy + 0.5)
+                  << " % of paplay's energy, first sample " << Ms(latency) << " ms after it was asked for\n";
+        EXPECT_GE(energy, 0.90) << "not heard whole";
+        EXPECT_LT(latency, 50ms) << "heard late";
+    }
+}
+
 TEST_F(WavePlayerOnAServer, AServerThatGoesAwayIsReplacedAtTheNextSound)
 {
     Listener listener;
+    const std::size_t from = recording_->Size();
     listener.Start("town2.wav");
-    Spin([] { return false; }, 500ms);
+    ASSERT_TRUE(WaitFor([&] { return SoundBetween(*recording_, from, recording_->Size()).has_value(); }, 5s))
+        << "the sound was not heard";
     // The server goes away in the middle of the sound: it ends at once, and
-    // sounds played meanwhile end after their length.
+    // sounds played meanwhile end after their length. The server stays away
+    // longer than a client library's first try to reconnect.
     server_->Stop();
     delete recording_;
     recording_ = nullptr;
     ASSERT_TRUE(Spin([&] { return listener.Notices.size() == 1; }, 10s))
         << "no notice for the sound the server took away";
-    std::uint32_t device = listener.Start("klick.wav");
-    ASSERT_TRUE(Spin([&] { return listener.Notices.size() == 2; }, 3s));
+    std::uint32_t device = 0;
+    for (const auto away = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() < away + 4s;) {
+        const std::size_t notices = listener.Notices.size();
+        device = listener.Start("klick.wav", device);
+        ASSERT_TRUE(Spin([&] { return listener.Notices.size() == notices + 1; }, 3s))
+            << "a sound played without a server did not end";
+    }
 
     ASSERT_EQ(server_->Start(), "");
     recording_ = new MonitorRecording(*server_);
     ASSERT_TRUE(WaitFor([] { return recording_->Size() > 0; }, 5s));
-    // Qt reconnects to a server within seconds; the first sound after that
-    // opens a new stream and is heard.
-    bool heard = false;
-    for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
-        const std::size_t from = recording_->Size();
-        const std::size_t notices = listener.Notices.size();
-        device = listener.Start("klick.wav", device);
-        ASSERT_TRUE(Spin([&] { return listener.Notices.size() == notices + 1; }, 3s));
-        heard = WaitForSound(*recording_, from, 500ms, 100).has_value();
-    }
-    EXPECT_TRUE(heard) << "no sound after the server came back";
+    // The first sound after that connects anew and is heard.
+    const std::size_t back = recording_->Size();
+    const std::size_t notices = listener.Notices.size();
+    listener.Start("klick.wav", device);
+    ASSERT_TRUE(Spin([&] { return listener.Notices.size() == notices + 1; }, 3s));
+    EXPECT_TRUE(WaitForSound(*recording_, back, 5s, 100)) << "no sound after the server came back";
 }
 
 // Without any sound server (a fresh process that finds none), every sound
@@ -210,6 +261,32 @@ TEST(WavePlayerDeathTest, WithoutAServerEverySoundEndsAfterItsLength)
             std::exit(ended && clock.elapsed() >= 990 && clock.elapsed() < 3000 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Until the window's first screen shows, a sound waits and the sound output
+// is not even looked for (asking the server would keep the screen from
+// showing); then it plays. A sound stopped while it waits is never played.
+TEST(WavePlayerBeforeTheFirstScreen, SoundsWaitForIt)
+{
+    EnsureApplication();
+    std::size_t notices = 0;
+    WavePlayer player{[&] { ++notices; }, nullptr, QLatin1String("zandrel_no_such_plugin")};
+    const std::uint32_t stopped = player.Open(SoundFile("town.wav"));
+    player.Play(stopped);
+    player.Stop(stopped);
+    player.Close(stopped);
+    ASSERT_TRUE(Spin([&] { return notices == 1; }, 1s)) << "no notice for the sound stopped while it waited";
+    const std::uint32_t start = player.Open(SoundFile("klick.wav"));
+    player.Play(start);
+    Spin([] { return false; }, 300ms);
+    EXPECT_EQ(notices, 1u) << "a sound ended before the first screen showed";
+    EXPECT_TRUE(player.OutputMissing().isEmpty()) << "the sound output was looked for before the first screen showed";
+
+    player.FirstScreenShown();
+    EXPECT_TRUE(Spin([&] { return notices == 2; }, 5s)) << "the sound that waited did not play";
+    EXPECT_FALSE(player.OutputMissing().isEmpty());
+    Spin([] { return false; }, 300ms);
+    EXPECT_EQ(notices, 2u);
 }
 
 // A sound plugin that cannot be had (missing, or a plugin of another

@@ -5,6 +5,11 @@
 // same file through the same server. The figures (energy against paplay, and
 // the time from a click to the first sample heard) are printed.
 //
+// After a second of silence the game holds no stream on the server, which
+// can then let its device sleep; the next sound opens one and is heard whole
+// all the same. A server restarted while the game runs serves the next
+// sound.
+//
 // The game's rules let an ambient timer that fires on another screen cut off
 // the sound playing. Where that may happen, a sound must be whole as far as
 // it went, and each kind must be heard whole at least once.
@@ -266,6 +271,34 @@ TEST_F(WindowSounds, TheStartSoundAndTheTitleClicksAreHeardWhole)
     }
 }
 
+TEST_F(WindowSounds, AClickAfterTheStreamSleptIsHeardWhole)
+{
+    Reference("start.wav");
+    Reference("klick.wav");
+    StartGame(5);
+    ASSERT_TRUE(Listen("start", {"start.wav"}, startedAt_, 15s)) << "no start sound";
+    ASSERT_TRUE(WaitFor([&] { return server_.PlaybackStreams() == 0; }, 5s)) << "the stream stays open in silence";
+    EXPECT_TRUE(ListenAfterClick("title: New Game, the stream asleep", {"klick.wav"}, Click(300, 520), 5s))
+        << "no click heard";
+}
+
+TEST_F(WindowSounds, AfterTheServerRestartedTheNextClickIsHeard)
+{
+    Reference("start.wav");
+    Reference("klick.wav");
+    StartGame(5);
+    ASSERT_TRUE(Listen("start", {"start.wav"}, startedAt_, 15s)) << "no start sound";
+    recording_.reset();
+    server_.Stop();
+    // Away for longer than a client library's first try to reconnect.
+    std::this_thread::sleep_for(4s);
+    ASSERT_EQ(server_.Start(), "");
+    recording_ = std::make_unique<MonitorRecording>(server_);
+    ASSERT_TRUE(WaitFor([&] { return recording_->Size() > 0; }, 5s)) << "the monitor records nothing";
+    EXPECT_TRUE(ListenAfterClick("title: New Game, the server back", {"klick.wav"}, Click(300, 520), 5s))
+        << "no click heard after the server came back";
+}
+
 // Starts a hard career for Cy from the title: the name, then the second of
 // the two difficulties.
 void NewHardCareerForCy()
@@ -331,7 +364,9 @@ TEST_F(WindowSounds, ADuelIsHeardWhole)
         clicks.emplace_back(&step, pressed);
         std::this_thread::sleep_until(pressed + step.Until);
     }
-    std::this_thread::sleep_for(300ms);
+    const auto& [lastStep, lastClick] = clicks.back();
+    ASSERT_TRUE(WaitFor([&] { return recording_->Size() >= recording_->SampleAt(lastClick + lastStep->Until); }, 5s))
+        << "the recording stopped";
 
     std::set<std::string> whole;
     // Each ambient timer fires once at most while the duel is played, and a

@@ -60,8 +60,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 case "$(field Maintainer)" in *"<"*@*">") ;; *) fail "Maintainer: $(field Maintainer)" ;; esac
 case "$(field Depends)" in *libqt6gui6*fonts-liberation* | *fonts-liberation*libqt6gui6*) ;;
   *) fail "Depends (from the binary, and the font): $(field Depends)" ;; esac
-# The plugins' libraries are found in them too.
-for library in libqt6multimedia6 libqt6charts6; do
+# The plugins' libraries are found in them too: the sound server's client
+# library for the sound output, Qt Charts for the career record.
+for library in libpulse0 libqt6charts6; do
   case "$(field Depends)" in *"$library "* | *"$library," | *"$library") ;;
     *) fail "Depends does not name $library (the plugins' libraries): $(field Depends)" ;; esac
 done

@@ -137,6 +137,15 @@ bool SoundServer::PlayWithPaplay(const std::string& file)
     return paplay.Wait() == 0;
 }
 
+int SoundServer::PlaybackStreams() const
+{
+    std::string command;
+    for (const auto& [name, value] : ClientEnvironment())
+        command += name + "='" + value + "' ";
+    const std::string list = Output(command + "pactl list short sink-inputs 2>/dev/null");
+    return static_cast<int>(std::count(list.begin(), list.end(), '\n'));
+}
+
 MonitorRecording::MonitorRecording(const SoundServer& server)
 {
     int fds[2];

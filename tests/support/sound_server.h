@@ -45,6 +45,9 @@ public:
     // before and after its samples, which are heard unchanged.
     bool PlayWithPaplay(const std::string& file);
 
+    // The playback streams that clients hold open on the server.
+    int PlaybackStreams() const;
+
 private:
     TempDir dir_;
     std::unique_ptr<ChildProcess> daemon_;

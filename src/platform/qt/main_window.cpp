@@ -288,35 +288,9 @@ void MainWindow::SetAmbientInterval(AmbientTimer timer, int milliseconds)
 }
 
 std::uint32_t MainWindow::OpenWave(std::string_view fileName) { return audio_.Open(SoundFilePath(ToQString(fileName))); }
-void MainWindow::PlayWave(std::uint32_t device)
-{
-    // The start sound waits for the first screen to show: finding the sound
-    // output (asking the sound server) would keep the title from showing.
-    if (!firstShown_) {
-        soundsWaiting_.append(device);
-        return;
-    }
-    audio_.Play(device);
-}
-
-void MainWindow::StopWave(std::uint32_t device)
-{
-    PlayWaitingSounds();
-    audio_.Stop(device);
-}
-
-void MainWindow::CloseWave(std::uint32_t device)
-{
-    PlayWaitingSounds();
-    audio_.Close(device);
-}
-
-void MainWindow::PlayWaitingSounds()
-{
-    // In the order asked for, before anything else is done with them.
-    for (const std::uint32_t device : std::exchange(soundsWaiting_, {}))
-        audio_.Play(device);
-}
+void MainWindow::PlayWave(std::uint32_t device) { audio_.Play(device); }
+void MainWindow::StopWave(std::uint32_t device) { audio_.Stop(device); }
+void MainWindow::CloseWave(std::uint32_t device) { audio_.Close(device); }
 
 // The dialogs are made when first needed: the first screen shows sooner.
 std::optional<NewGameChoice> MainWindow::RunNewGameDialog()
@@ -407,13 +381,10 @@ void MainWindow::AfterFirstShow()
         return;
     firstShown_ = true;
     // What the first screen does not need waits until it shows: the sounds
-    // asked for meanwhile, and the icon (a picture to read and hand to the
-    // desktop).
-    PlayWaitingSounds();
+    // asked for meanwhile and the sound output, and the icon (a picture to
+    // read and hand to the desktop).
+    audio_.FirstScreenShown();
     setWindowIcon(QIcon(QPixmap::fromImage(ReadPngResource(QStringLiteral(":/icon/zandrel.png")))));
-    // The sound output is loaded when the window is next idle, if no sound
-    // loaded it already, so that the first sound does not wait for it.
-    QTimer::singleShot(0, this, [this] { audio_.PrepareOutput(); });
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -103,7 +103,6 @@ private:
     void EnsureStage();
     // Once, after the window's first screen has been shown.
     void AfterFirstShow();
-    void PlayWaitingSounds();
     void ShowCursor();
     // Full screen and maximised windows show the stage as large as it fits
     // until the player picks a zoom there; the normal window keeps its own.
@@ -140,9 +139,7 @@ private:
     MainForm form_;
     QImage stage_;
     bool stageStale_ = true;
-    // Until the first screen shows, the sounds the game starts wait.
     bool firstShown_ = false;
-    QList<std::uint32_t> soundsWaiting_;
     ImageCanvas canvas_;
     StageRecording recording_;
     GameView* view_ = nullptr;

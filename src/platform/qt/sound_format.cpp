@@ -96,12 +96,6 @@ QAudioFormat GameSoundFormat()
     return format;
 }
 
-QAudioFormat StreamFormatFor(const QAudioDevice& device)
-{
-    const QAudioFormat game = GameSoundFormat();
-    return device.isFormatSupported(game) ? game : device.preferredFormat();
-}
-
 QByteArray ConvertPcm(const WavePcm& pcm, const QAudioFormat& to)
 {
     if (Agree(pcm, to))

@@ -4,18 +4,12 @@
 
 #include "platform/wave_file.h"
 
-#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QByteArray>
 
 // The format the game's sounds are stored in: 22,050 frames a second, one
 // channel, 16 bits.
 QAudioFormat GameSoundFormat();
-
-// The game's own format when the device takes it, so that the sounds reach
-// the sound server untouched and its resampler does the rest; otherwise the
-// device's preferred format.
-QAudioFormat StreamFormatFor(const QAudioDevice& device);
 
 // The samples in the given format: the same bytes when the formats agree;
 // otherwise channels spread or mixed (a mono sound goes to the two front

@@ -1,17 +1,12 @@
 #include "platform/qt/sound_output.h"
 
-#include "platform/qt/sound_format.h"
+#include "platform/qt/clip_feed.h"
 
-#include <QAudioSink>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QIODevice>
-#include <QThread>
-#include <QTimer>
+
+#include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,273 +15,292 @@ namespace {
 
 // The latency asked of the sound server: what it holds ahead of the
 // speaker, and so how late a sound starts after its request. A shorter one
-// runs dry when the machine is busy, and a dry stream loses the start of the
-// next samples written.
-constexpr qint64 kLatencyUs = 40'000;
+// runs dry when the machine is busy.
+constexpr pa_usec_t kLatencyUs = 40'000;
 
-// How often the stream is topped up to what the server asks for. Qt 6.4's
-// own pulling writes whole 20 ms periods only: with a short buffer it leaves
-// the server short of its prebuffer, or runs it dry.
-constexpr int kTopUpMs = 5;
+// The silence a new stream starts with, before its first sound. The server
+// starts the stream at once, taking back what the device was about to play;
+// what it had already handed on (to a recording of the device, say) keeps
+// the silence there, and a sound written at the very start would lose its
+// first milliseconds (half of a click's energy, measured; 5 ms of silence
+// was enough, this leaves room for a busy machine).
+constexpr pa_usec_t kLeadInUs = 20'000;
 
 // An end that the stream's clock has not reached this long after it was due
 // means a stream that no longer plays (a server that hangs): it is given up
 // and opened anew at the next sound.
-constexpr qint64 kStalledMs = 2000;
+constexpr pa_usec_t kStalledUs = 2'000'000;
 
-qint64 MicrosecondsOf(qint64 bytes, const QAudioFormat& format)
+// A stream that has played nothing but silence this long is closed: open, it
+// keeps the sound server's device awake (and shows the game playing in the
+// desktop's mixer), and the server asking for more silence wakes the game
+// every few milliseconds. A short pause between the sounds of one action
+// keeps it.
+constexpr pa_usec_t kSleepAfterUs = 1'000'000;
+
+// How often, at most and at least, the clips' ends are looked for.
+constexpr pa_usec_t kEndCheckMinUs = 1'000;
+constexpr pa_usec_t kEndCheckMaxUs = 1'000'000;
+
+std::optional<pa_sample_spec> SpecOf(const QAudioFormat& format)
 {
-    const qint64 frameBytes = format.bytesPerFrame();
-    if (frameBytes <= 0 || format.sampleRate() <= 0)
-        return 0;
-    return bytes / frameBytes * 1'000'000 / format.sampleRate();
+    pa_sample_spec spec{};
+    switch (format.sampleFormat()) {
+    case QAudioFormat::UInt8: spec.format = PA_SAMPLE_U8; break;
+    case QAudioFormat::Int16: spec.format = PA_SAMPLE_S16NE; break;
+    case QAudioFormat::Int32: spec.format = PA_SAMPLE_S32NE; break;
+    case QAudioFormat::Float: spec.format = PA_SAMPLE_FLOAT32NE; break;
+    default: return std::nullopt;
+    }
+    spec.rate = static_cast<std::uint32_t>(format.sampleRate());
+    spec.channels = static_cast<std::uint8_t>(format.channelCount());
+    if (!pa_sample_spec_valid(&spec))
+        return std::nullopt;
+    return spec;
 }
 
-// What the stream plays: the clip, then silence, for ever. It counts every
-// byte handed out, so that a clip's end has its place on the stream's clock.
-class ClipFeed {
+// The sound server library's own lock, held while the stream's state is
+// touched from outside its thread.
+class LoopLock {
 public:
-    struct End {
-        std::uint64_t Clip;
-        qint64 Byte;  // the stream position just after the clip's last byte
-    };
-
-    // A new stream, with nothing playing: the count starts again, and
-    // silence is of its format.
-    void Restart(const QAudioFormat& format)
-    {
-        silence_ = SilentFrame(format);
-        handedOut_ = 0;
-        Take();
-    }
-
-    // Returns the clip it cuts off, if any.
-    std::optional<std::uint64_t> Start(std::uint64_t clip, const QByteArray& samples)
-    {
-        auto cut = Take();
-        clip_ = clip;
-        samples_ = samples;
-        position_ = 0;
-        playing_ = true;
-        return cut;
-    }
-
-    // The clip playing, which stops at once.
-    std::optional<std::uint64_t> Take()
-    {
-        if (!playing_)
-            return std::nullopt;
-        playing_ = false;
-        samples_.clear();
-        return clip_;
-    }
-
-    bool Playing(std::uint64_t clip) const { return playing_ && clip_ == clip; }
-    qint64 FrameBytes() const { return silence_.size(); }
-
-    // Whole frames only; the clip's end when its last byte went out.
-    std::optional<End> Fill(char* data, qint64 size)
-    {
-        const qint64 frameBytes = silence_.size();
-        std::optional<End> end;
-        qint64 filled = 0;
-        if (playing_) {
-            filled = std::min(size, static_cast<qint64>(samples_.size()) - position_);
-            std::memcpy(data, samples_.constData() + position_, static_cast<std::size_t>(filled));
-            position_ += filled;
-            if (position_ == samples_.size())
-                end = End{*Take(), handedOut_ + filled};
-        }
-        for (qint64 at = filled; at + frameBytes <= size; at += frameBytes)
-            std::memcpy(data + at, silence_.constData(), static_cast<std::size_t>(frameBytes));
-        handedOut_ += size;
-        return end;
-    }
+    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
+    LoopLock(const LoopLock&) = delete;
+    LoopLock& operator=(const LoopLock&) = delete;
 
 private:
-    QByteArray silence_;
-    qint64 handedOut_ = 0;
-    std::uint64_t clip_ = 0;
-    QByteArray samples_;
-    qint64 position_ = 0;
-    bool playing_ = false;
+    pa_threaded_mainloop* loop_;
 };
 
 }  // namespace
 
-// Lives in the sound thread: the sink, what it plays and the clips' ends.
-class SoundStreamWorker : public QObject {
+// The connection, the stream, what it plays and the clips' ends. Every member
+// below the public ones runs in the server library's thread, or under its
+// lock.
+class SoundStream {
 public:
-    // report is called in this thread; it hands the news on.
-    explicit SoundStreamWorker(SoundOutput::Ended report)
-        : report_(std::move(report)), topUp_(new QTimer(this)), endCheck_(new QTimer(this))
+    // report is called under the lock; it hands the news on.
+    explicit SoundStream(SoundOutput::Ended report) : report_(std::move(report))
     {
-        topUp_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(topUp_, &QTimer::timeout, this, [this] { TopUp(); });
-        endCheck_->setSingleShot(true);
-        endCheck_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(endCheck_, &QTimer::timeout, this, [this] { CheckEnds(); });
-        clock_.start();
+        loop_ = pa_threaded_mainloop_new();
+        if (loop_ && pa_threaded_mainloop_start(loop_) < 0) {
+            pa_threaded_mainloop_free(loop_);
+            loop_ = nullptr;
+        }
+        if (loop_)
+            pa_threaded_mainloop_set_name(loop_, "sound output");
     }
 
-    void Play(std::uint64_t clip, const QByteArray& samples, const QAudioFormat& format, const QAudioDevice& device)
+    ~SoundStream()
     {
-        if (shutDown_)
+        if (!loop_)
             return;
+        {
+            LoopLock lock(loop_);
+            CloseStream();
+            DropConnection();
+        }
+        pa_threaded_mainloop_stop(loop_);
+        pa_threaded_mainloop_free(loop_);
+    }
+
+    SoundStream(const SoundStream&) = delete;
+    SoundStream& operator=(const SoundStream&) = delete;
+
+    void Play(std::uint64_t clip, const QByteArray& samples, const QAudioFormat& format)
+    {
+        const auto spec = SpecOf(format);
+        if (!loop_ || !spec) {
+            report_(clip, false);
+            return;
+        }
+        LoopLock lock(loop_);
         // Played again, a clip starts over; its first playing has no end.
         Forget(clip);
         if (feed_.Playing(clip))
             feed_.Take();
-        if (!EnsureStream(format, device)) {
-            report_(clip, false);
-            return;
-        }
-        if (const auto cut = feed_.Start(clip, samples))
+        if (stream_ && !pa_sample_spec_equal(&*spec, &spec_))
+            GiveUpStream();
+        if (const auto cut = feed_.Take())
             report_(*cut, true);
-        // Into the stream now, where there is room, not at the next top-up.
-        TopUp();
+        if (!stream_) {
+            spec_ = *spec;
+            feed_.Restart(format, static_cast<qint64>(pa_usec_to_bytes(kLeadInUs, &spec_)));
+        }
+        feed_.Start(clip, samples);
+        StopTimer(sleep_);
+        if (!Connect())
+            return;
+        if (!stream_)
+            OpenStream();
+        else if (streamReady_)
+            // Into the stream now, where there is room, not at the server's
+            // next request.
+            Feed(pa_stream_writable_size(stream_));
     }
 
     void Stop(std::uint64_t clip)
     {
+        if (!loop_)
+            return;
+        LoopLock lock(loop_);
         if (feed_.Playing(clip))
             feed_.Take();
         Forget(clip);
-    }
-
-    // Before the output goes: the sink closed, and this object handed back
-    // to the thread that will delete it (none when the sound thread has
-    // already ended).
-    void Shutdown(QThread* home)
-    {
-        shutDown_ = true;
-        topUp_->stop();
-        endCheck_->stop();
-        stream_ = nullptr;
-        if (QAudioSink* sink = std::exchange(sink_, nullptr)) {
-            sink->disconnect(this);
-            sink->stop();
-            // Qt 6.4 runs this thread's events inside the sink's destructor.
-            delete sink;
-        }
-        if (home)
-            moveToThread(home);
+        SleepWhenQuiet();
     }
 
 private:
     struct PendingEnd {
         std::uint64_t Clip;
-        qint64 EndUs;  // on the stream's clock
-        qint64 DueMs;  // on this object's clock, when the stream keeps time
+        pa_usec_t EndUs;  // on the stream's clock
+        pa_usec_t DueUs;  // on the monotonic clock, when the stream keeps time
     };
 
-    bool EnsureStream(const QAudioFormat& format, const QAudioDevice& device)
+    // A connection that is ready or on its way; a lost one is dropped first.
+    // False, with the clip playing ended unheard, when there is no server.
+    bool Connect()
     {
-        if (sink_ && sink_->state() != QAudio::StoppedState && format == format_ && device.id() == deviceId_)
-            return true;
-        // What the old stream held goes with it.
-        GiveUpStream();
-        if (device.isNull() || !format.isValid())
-            return false;
-        sink_ = new QAudioSink(device, format, this);
-        sink_->setBufferSize(format.bytesForDuration(kLatencyUs));
-        // Queued: the sink reports from inside its own calls, where it must
-        // not be closed.
-        QObject::connect(
-            sink_, &QAudioSink::stateChanged, this, [this] { CheckBroken(); }, Qt::QueuedConnection);
-        format_ = format;
-        deviceId_ = device.id();
-        feed_.Restart(format);
-        stream_ = sink_->start();
-        if (!stream_ || sink_->state() == QAudio::StoppedState) {
-            CloseStream();
-            return false;
+        if (context_) {
+            const pa_context_state_t state = pa_context_get_state(context_);
+            if (PA_CONTEXT_IS_GOOD(state))
+                return true;
+            DropConnection();
         }
-        TopUp();
-        topUp_->start(kTopUpMs);
-        return true;
+        const QByteArray name = QCoreApplication::applicationName().toUtf8();
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), name.constData());
+        if (context_) {
+            pa_context_set_state_callback(context_, &SoundStream::ContextChanged, this);
+            if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0)
+                return true;
+            DropConnection();
+        }
+        EndUnheard();
+        return false;
     }
 
-    // Fills the stream up to what the server asks for.
-    void TopUp()
+    void DropConnection()
     {
-        if (!sink_ || !stream_)
+        if (!context_)
             return;
-        const qint64 frameBytes = feed_.FrameBytes();
-        const qint64 room = frameBytes > 0 ? sink_->bytesFree() / frameBytes * frameBytes : 0;
-        if (room <= 0)
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+
+    static void ContextChanged(pa_context* context, void* self)
+    {
+        auto* stream = static_cast<SoundStream*>(self);
+        switch (pa_context_get_state(context)) {
+        case PA_CONTEXT_READY:
+            if (!stream->stream_ && stream->feed_.Playing())
+                stream->OpenStream();
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            // The server went away: the stream goes with it. The connection
+            // is made anew at the next sound.
+            stream->GiveUpStream();
+            stream->EndUnheard();
+            break;
+        default: break;
+        }
+    }
+
+    void OpenStream()
+    {
+        if (!context_ || pa_context_get_state(context_) != PA_CONTEXT_READY)
             return;
-        buffer_.resize(room);
-        const auto end = feed_.Fill(buffer_.data(), room);
-        stream_->write(buffer_.constData(), room);
+        pa_proplist* properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+        stream_ = pa_stream_new_with_proplist(context_, "sounds", &spec_, nullptr, properties);
+        pa_proplist_free(properties);
+        if (!stream_) {
+            EndUnheard();
+            return;
+        }
+        pa_stream_set_state_callback(stream_, &SoundStream::StreamChanged, this);
+        pa_stream_set_write_callback(stream_, &SoundStream::WriteAsked, this);
+        pa_buffer_attr buffer;
+        buffer.maxlength = static_cast<std::uint32_t>(-1);
+        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatencyUs, &spec_));
+        buffer.prebuf = static_cast<std::uint32_t>(-1);
+        buffer.minreq = static_cast<std::uint32_t>(-1);
+        buffer.fragsize = static_cast<std::uint32_t>(-1);
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+                                                          PA_STREAM_AUTO_TIMING_UPDATE);
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
+            GiveUpStream();
+    }
+
+    static void StreamChanged(pa_stream* s, void* self)
+    {
+        auto* stream = static_cast<SoundStream*>(self);
+        switch (pa_stream_get_state(s)) {
+        case PA_STREAM_READY: stream->streamReady_ = true; break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED: stream->GiveUpStream(); break;
+        default: break;
+        }
+    }
+
+    static void WriteAsked(pa_stream*, std::size_t bytes, void* self) { static_cast<SoundStream*>(self)->Feed(bytes); }
+
+    // Fills what the server asks for: the clip, then silence.
+    void Feed(std::size_t bytes)
+    {
+        const auto frameBytes = static_cast<std::size_t>(feed_.FrameBytes());
+        if (!stream_ || frameBytes == 0 || bytes < frameBytes || bytes == static_cast<std::size_t>(-1))
+            return;
+        void* data = nullptr;
+        std::size_t size = bytes;
+        if (pa_stream_begin_write(stream_, &data, &size) < 0 || !data)
+            return;
+        size = std::min(size, bytes) / frameBytes * frameBytes;
+        if (size == 0) {
+            pa_stream_cancel_write(stream_);
+            return;
+        }
+        const auto end = feed_.Fill(static_cast<char*>(data), static_cast<qint64>(size));
+        pa_stream_write(stream_, data, size, nullptr, 0, PA_SEEK_RELATIVE);
         if (end)
             Pending(end->Clip, end->Byte);
     }
 
-    // Stopped before it goes: work that Qt 6.4's sink still has queued must
-    // find a stopped sink rather than a closed stream.
-    void CloseStream()
+    // What the stream has played, on its own clock.
+    pa_usec_t Played() const
     {
-        topUp_->stop();
-        stream_ = nullptr;
-        if (!sink_)
-            return;
-        sink_->disconnect(this);
-        sink_->stop();
-        sink_->deleteLater();
-        sink_ = nullptr;
-    }
-
-    // Only a stream that broke stops of itself (the server went away, the
-    // device was unplugged), whatever error it reports by the time this
-    // runs: what it held counts as ended; the next sound opens a new one.
-    void CheckBroken()
-    {
-        if (sink_ && sink_->state() == QAudio::StoppedState)
-            GiveUpStream();
-    }
-
-    // Closes the stream; the clip playing and those still on their way to
-    // the speaker count as ended.
-    void GiveUpStream()
-    {
-        CloseStream();
-        endCheck_->stop();
-        std::vector<std::uint64_t> ended;
-        if (const auto cut = feed_.Take())
-            ended.push_back(*cut);
-        for (const auto& end : pending_)
-            ended.push_back(end.Clip);
-        pending_.clear();
-        for (const auto clip : ended)
-            report_(clip, true);
-    }
-
-    void Forget(std::uint64_t clip)
-    {
-        std::erase_if(pending_, [clip](const PendingEnd& end) { return end.Clip == clip; });
+        pa_usec_t played = 0;
+        if (!stream_ || pa_stream_get_time(stream_, &played) < 0)
+            return 0;
+        return played;
     }
 
     void Pending(std::uint64_t clip, qint64 endByte)
     {
-        if (!sink_)
-            return;
-        const qint64 endUs = MicrosecondsOf(endByte, format_);
-        const qint64 aheadMs = std::max<qint64>(0, (endUs - sink_->processedUSecs()) / 1000);
-        pending_.push_back({clip, endUs, clock_.elapsed() + aheadMs});
-        // Checked from the event loop, where the stream may be given up.
-        endCheck_->start(0);
+        const pa_usec_t endUs = pa_bytes_to_usec(static_cast<std::uint64_t>(endByte), &spec_);
+        const pa_usec_t played = Played();
+        const pa_usec_t ahead = endUs > played ? endUs - played : 0;
+        pending_.push_back({clip, endUs, pa_rtclock_now() + ahead});
+        StartTimer(endCheck_, ahead, &SoundStream::EndCheckDue);
+    }
+
+    static void EndCheckDue(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
+    {
+        static_cast<SoundStream*>(self)->CheckEnds();
     }
 
     // Reports the clips whose last sample the stream has played, and looks
     // again when the next one is due.
     void CheckEnds()
     {
-        if (!sink_ || pending_.empty())
+        if (!stream_ || pending_.empty())
             return;
-        const qint64 played = sink_->processedUSecs();
+        const pa_usec_t played = Played();
+        const pa_usec_t now = pa_rtclock_now();
         std::vector<std::uint64_t> heard;
-        qint64 nextUs = std::numeric_limits<qint64>::max();
+        pa_usec_t next = kEndCheckMaxUs;
         bool stalled = false;
         for (auto end = pending_.begin(); end != pending_.end();) {
             if (played >= end->EndUs) {
@@ -294,8 +308,8 @@ private:
                 end = pending_.erase(end);
                 continue;
             }
-            nextUs = std::min(nextUs, end->EndUs - played);
-            stalled = stalled || clock_.elapsed() > end->DueMs + kStalledMs;
+            next = std::min(next, end->EndUs - played);
+            stalled = stalled || now > end->DueUs + kStalledUs;
             ++end;
         }
         for (const auto clip : heard)
@@ -303,82 +317,108 @@ private:
         if (stalled)
             GiveUpStream();
         else if (!pending_.empty())
-            endCheck_->start(static_cast<int>(std::clamp<qint64>((nextUs + 999) / 1000, 1, 1000)));
+            StartTimer(endCheck_, std::max(next, kEndCheckMinUs), &SoundStream::EndCheckDue);
+        else
+            SleepWhenQuiet();
+    }
+
+    void Forget(std::uint64_t clip)
+    {
+        std::erase_if(pending_, [clip](const PendingEnd& end) { return end.Clip == clip; });
+    }
+
+    // Counts the silence from now on, once nothing plays or is on its way
+    // to the speaker.
+    void SleepWhenQuiet()
+    {
+        if (stream_ && !feed_.Playing() && pending_.empty())
+            StartTimer(sleep_, kSleepAfterUs, &SoundStream::SleepDue);
+    }
+
+    static void SleepDue(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
+    {
+        auto* stream = static_cast<SoundStream*>(self);
+        if (!stream->feed_.Playing() && stream->pending_.empty())
+            stream->CloseStream();
+    }
+
+    // The clip waiting for a stream that could not be opened ends unheard.
+    void EndUnheard()
+    {
+        if (const auto clip = feed_.Take())
+            report_(*clip, false);
+    }
+
+    // Closes the stream; the clip playing and those still on their way to
+    // the speaker count as ended (unheard when the stream never played).
+    void GiveUpStream()
+    {
+        const bool played = streamReady_;
+        CloseStream();
+        std::vector<std::uint64_t> ended;
+        if (const auto cut = feed_.Take())
+            ended.push_back(*cut);
+        for (const auto& end : pending_)
+            ended.push_back(end.Clip);
+        pending_.clear();
+        for (const auto clip : ended)
+            report_(clip, played);
+    }
+
+    void CloseStream()
+    {
+        StopTimer(endCheck_);
+        StopTimer(sleep_);
+        streamReady_ = false;
+        if (pa_stream* stream = std::exchange(stream_, nullptr)) {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+        }
+    }
+
+    void StartTimer(pa_time_event*& timer, pa_usec_t after, pa_time_event_cb_t due)
+    {
+        StopTimer(timer);
+        if (context_)
+            timer = pa_context_rttime_new(context_, pa_rtclock_now() + after, due, this);
+    }
+
+    void StopTimer(pa_time_event*& timer)
+    {
+        if (timer)
+            pa_threaded_mainloop_get_api(loop_)->time_free(std::exchange(timer, nullptr));
     }
 
     SoundOutput::Ended report_;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    bool streamReady_ = false;
+    pa_sample_spec spec_{};
     ClipFeed feed_;
-    QTimer* topUp_;
-    QTimer* endCheck_;
-    QIODevice* stream_ = nullptr;  // the sink's, while it is open
-    QByteArray buffer_;
-    QAudioSink* sink_ = nullptr;
-    QAudioFormat format_;
-    QByteArray deviceId_;
     std::vector<PendingEnd> pending_;
-    QElapsedTimer clock_;
-    bool shutDown_ = false;
+    pa_time_event* endCheck_ = nullptr;
+    pa_time_event* sleep_ = nullptr;
 };
-
-namespace {
-
-QThread* soundThread = nullptr;
-
-void EndSoundThread()
-{
-    soundThread->quit();
-    soundThread->wait();
-    delete soundThread;
-    soundThread = nullptr;
-}
-
-// The one thread of every sound stream of the program. Qt 6.4 ties its
-// connection to the sound server to the thread that opens the first stream,
-// and tells a stream of a lost server only in that thread: so all streams
-// share one thread, which lasts as long as the application.
-QThread* SoundThread()
-{
-    if (!soundThread) {
-        soundThread = new QThread;
-        soundThread->setObjectName(QStringLiteral("sound output"));
-        soundThread->start();
-        qAddPostRoutine(EndSoundThread);
-    }
-    return soundThread;
-}
-
-}  // namespace
 
 SoundOutput::SoundOutput(Ended ended, QObject* parent) : QObject(parent), ended_(std::move(ended))
 {
-    worker_ = new SoundStreamWorker([this](std::uint64_t clip, bool heard) {
+    // The news comes from the server library's thread, and is handed on in
+    // this object's. The stream goes first, so that none comes once this
+    // object has gone.
+    stream_ = std::make_unique<SoundStream>([this](std::uint64_t clip, bool heard) {
         QMetaObject::invokeMethod(
             this, [this, clip, heard] { ended_(clip, heard); }, Qt::QueuedConnection);
     });
-    worker_->moveToThread(SoundThread());
 }
 
-SoundOutput::~SoundOutput()
+SoundOutput::~SoundOutput() = default;
+
+void SoundOutput::Play(std::uint64_t clip, const QByteArray& samples, const QAudioFormat& format)
 {
-    QThread* home = thread();
-    if (worker_->thread()->isRunning())
-        QMetaObject::invokeMethod(
-            worker_, [w = worker_, home] { w->Shutdown(home); }, Qt::BlockingQueuedConnection);
-    else
-        worker_->Shutdown(nullptr);
-    delete worker_;
+    stream_->Play(clip, samples, format);
 }
 
-void SoundOutput::Play(std::uint64_t clip, const QByteArray& samples, const QAudioFormat& format,
-                       const QAudioDevice& device)
-{
-    QMetaObject::invokeMethod(
-        worker_, [w = worker_, clip, samples, format, device] { w->Play(clip, samples, format, device); },
-        Qt::QueuedConnection);
-}
-
-void SoundOutput::Stop(std::uint64_t clip)
-{
-    QMetaObject::invokeMethod(
-        worker_, [w = worker_, clip] { w->Stop(clip); }, Qt::QueuedConnection);
-}
+void SoundOutput::Stop(std::uint64_t clip) { stream_->Stop(clip); }

@@ -3,11 +3,8 @@
 #include "platform/qt/sound_format.h"
 #include "platform/qt/sound_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QHash>
-#include <QMediaDevices>
 
 namespace {
 
@@ -17,38 +14,28 @@ public:
 
     bool Play(std::uint64_t clip, const QString& sound, const WavePcm& pcm) override
     {
-        // Asked at every sound: the player may have plugged in another device.
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return false;
-        const QAudioFormat format = StreamFormatFor(device);
-        const QByteArray samples = SamplesFor(sound, pcm, format);
+        const QByteArray samples = SamplesFor(sound, pcm);
         if (samples.isEmpty())
             return false;
-        output_.Play(clip, samples, format, device);
+        output_.Play(clip, samples, GameSoundFormat());
         return true;
     }
 
     void Stop(std::uint64_t clip) override { output_.Stop(clip); }
 
 private:
-    // The sound's samples in the format, converted at their first use; empty
-    // when they cannot be played in it.
-    QByteArray SamplesFor(const QString& sound, const WavePcm& pcm, const QAudioFormat& format)
+    // The sound's samples in the stream's format, converted at their first
+    // use; empty when they cannot be played.
+    QByteArray SamplesFor(const QString& sound, const WavePcm& pcm)
     {
-        if (format != convertedFormat_) {
-            converted_.clear();
-            convertedFormat_ = format;
-        }
         auto found = converted_.constFind(sound);
         if (found == converted_.constEnd())
-            found = converted_.insert(sound, ConvertPcm(pcm, format));
+            found = converted_.insert(sound, ConvertPcm(pcm, GameSoundFormat()));
         return *found;
     }
 
     SoundOutput output_;
-    QAudioFormat convertedFormat_;
-    QHash<QString, QByteArray> converted_;  // in convertedFormat_
+    QHash<QString, QByteArray> converted_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The sound plugin: the window's sound output on Qt Multimedia, the stream's
-// format chosen for the default device and each sound converted to it.
+// The sound plugin: the window's sound output on the sound server, every
+// sound converted once to the game's own format, the stream's.
 
 #include "platform/qt/wave_output.h"
 

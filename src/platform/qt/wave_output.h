@@ -1,8 +1,8 @@
 #pragma once
 // The seam between the window's sounds (platform/qt/wave_player.h) and the
-// sound output, which lives in a plugin of its own: the output brings Qt
-// Multimedia and the sound server's libraries, which the window need not
-// load before its first screen shows. Nothing of Qt Multimedia crosses it.
+// sound output, which lives in a plugin of its own: the output brings the
+// sound server's client library, which the window need not load before its
+// first screen shows. Nothing of it crosses this seam.
 
 #include "platform/wave_file.h"
 

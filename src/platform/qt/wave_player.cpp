@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 WavePlayer::WavePlayer(std::function<void()> notice, QObject* parent, QString pluginName)
     : QObject(parent), notice_(std::move(notice)), pluginName_(std::move(pluginName))
 {
@@ -44,12 +46,33 @@ std::uint32_t WavePlayer::Open(const QString& path)
     return id;
 }
 
+void WavePlayer::FirstScreenShown()
+{
+    if (firstScreenShown_)
+        return;
+    firstScreenShown_ = true;
+    for (const std::uint32_t id : std::exchange(waiting_, {}))
+        PlayNow(id);
+    QTimer::singleShot(0, this, [this] { PrepareOutput(); });
+}
+
 void WavePlayer::Play(std::uint32_t id)
 {
     const auto found = devices_.find(id);
     if (found == devices_.end())
         return;
     found->NoticeArmed = true;
+    if (firstScreenShown_)
+        PlayNow(id);
+    else if (!waiting_.contains(id))
+        waiting_.append(id);
+}
+
+void WavePlayer::PlayNow(std::uint32_t id)
+{
+    const auto found = devices_.find(id);
+    if (found == devices_.end())
+        return;
     PrepareOutput();
     auto decoded = decoded_.constFind(found->Path);
     if (decoded == decoded_.constEnd())
@@ -90,6 +113,8 @@ void WavePlayer::Stop(std::uint32_t id)
 {
     if (!devices_.contains(id))
         return;
+    // A sound stopped while it waits is never heard.
+    waiting_.removeAll(id);
     if (output_)
         output_->Stop(id);
     // A sound cut off sends its notice too.
@@ -101,6 +126,7 @@ void WavePlayer::Close(std::uint32_t id)
     const auto found = devices_.find(id);
     if (found == devices_.end())
         return;
+    waiting_.removeAll(id);
     if (output_)
         output_->Stop(id);
     found->Silence->disconnect(this);
