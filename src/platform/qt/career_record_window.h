@@ -3,21 +3,25 @@
 // charts (the ranking after every tournament, the tournament points, the
 // level and the money, season boundaries marked), its tables (titles,
 // matches, knock-outs, the best ranking, prize money by season) and a page
-// for each season with its summary. Built into the career record plugin
-// (career_record_plugin.cpp), never into the program itself.
+// for each season with its summary. Made when the player first asks for it.
 
-#include "platform/qt/career_record_view.h"
+#include "season/career_history.h"
+
+#include <QWidget>
 
 class QChart;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
 
-class CareerRecordWindow : public CareerRecordView {
+class CareerRecordWindow : public QWidget {
 public:
+    // A window of its own, owned by parent (it closes with it).
     explicit CareerRecordWindow(QWidget* parent = nullptr);
 
-    void ShowHistory(const TCareerHistory& history, bool openNewestSeason = false) override;
+    // Shows the history anew. The page shown stays the one the player chose,
+    // unless openNewestSeason (a season has just ended): its page opens.
+    void ShowHistory(const TCareerHistory& history, bool openNewestSeason = false);
 
 private:
     void FillCharts(const TCareerHistory& history);
