@@ -2,7 +2,7 @@
 // three-season career saved with its history, opened from Game > Open recent,
 // then Game > Career record (F2). A grab of the record window is checked for
 // its size and for charts that have lines drawn in their plot areas. And a
-// program without its sound plugin, which still shows the record.
+// program without its plugins, which says why it shows no record.
 
 #include "support/child_process.h"
 #include "support/game_area.h"
@@ -135,10 +135,10 @@ std::string FileText(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The program alone in bin/ beside its data, without its sound plugin: the
-// sounds stay silent, saying where the plugin was looked for, and Game >
-// Career record opens the record all the same.
-TEST(CareerRecordWindow, WithoutTheSoundPluginTheRecordStillOpens)
+// The program alone in bin/ beside its data, without its plugins: Game >
+// Career record says why the record cannot be shown, the sounds stay silent,
+// and the game goes on.
+TEST(CareerRecordWindow, WithoutItsPluginTheMenuSaysWhy)
 {
     ASSERT_TRUE(OnPath("Xvfb") && OnPath("xdotool") && OnPath("openbox"))
         << "the X-server tests need Xvfb, xdotool and openbox (make test-deps)";
@@ -161,13 +161,16 @@ TEST(CareerRecordWindow, WithoutTheSoundPluginTheRecordStillOpens)
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel$"); })) << "no window titled Zandrel";
     ASSERT_TRUE(Shell("xdotool key F2"));
-    EXPECT_TRUE(WaitFor([] { return WindowNamed("^Career record$"); })) << "no record window";
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Career record$"); })) << "no message";
     const std::string errors = FileText(root / "errors");
+    EXPECT_NE(errors.find("the career record cannot be shown"), std::string::npos) << errors;
+    // Both places are looked in: the installation's plugin folder, then
+    // beside the program.
+    EXPECT_NE(errors.find("lib/zandrel/zandrel_career_record"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(root / "bin/zandrel_career_record"), std::string::npos) << errors;
     EXPECT_NE(errors.find("the sounds stay silent"), std::string::npos) << errors;
-    // Both places looked in: the installation's plugin folder, then beside
-    // the program.
-    EXPECT_NE(errors.find("lib/zandrel/zandrel_sound"), std::string::npos) << errors;
-    EXPECT_NE(errors.find(root / "bin/zandrel_sound"), std::string::npos) << errors;
+    ASSERT_TRUE(Shell("xdotool key Return"));
+    EXPECT_TRUE(WaitFor([] { return !WindowNamed("^Career record$"); }));
     EXPECT_TRUE(game.Running());
 }
 

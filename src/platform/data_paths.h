@@ -1,6 +1,6 @@
 #pragma once
 // Where the game finds its files: the data installed beside the program
-// (sounds, help pages), its plugin and the user's settings file.
+// (sounds, help pages), its plugins and the user's settings file.
 
 #include "core/host.h"
 
@@ -9,8 +9,8 @@
 
 // <folder of the program>/../share/zandrel, whatever the current directory is.
 QString DataDirectory();
-// Where the window's plugin (the sound output) is looked for, in this
-// order: lib/zandrel in the prefix the game was built to be installed in,
+// Where the window's plugins (sound output, career record) are looked for,
+// in this order: lib/zandrel in the prefix the game was built to be installed in,
 // wherever the program itself lies; then the program's own folder, where
 // the build tree has it and where a program moved with its plugin finds it.
 QStringList PluginDirectories();

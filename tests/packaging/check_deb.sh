@@ -36,7 +36,7 @@ fail() { echo "$*"; status=1; }
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"
 for path in \
-  /usr/games/zandrel /usr/lib/zandrel/libzandrel_sound.so \
+  /usr/games/zandrel /usr/lib/zandrel/libzandrel_sound.so /usr/lib/zandrel/libzandrel_career_record.so \
   /usr/share/zandrel/sounds/klick.wav /usr/share/zandrel/sounds/start.wav \
   /usr/share/zandrel/help/game.html /usr/share/zandrel/help/spellbook.html \
   /usr/share/applications/$id.desktop \
@@ -60,10 +60,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 case "$(field Maintainer)" in *"<"*@*">") ;; *) fail "Maintainer: $(field Maintainer)" ;; esac
 case "$(field Depends)" in *libqt6gui6*fonts-liberation* | *fonts-liberation*libqt6gui6*) ;;
   *) fail "Depends (from the binary, and the font): $(field Depends)" ;; esac
-# The libraries of the program and of its sound plugin are found in them.
+# The plugins' libraries are found in them too.
 for library in libqt6multimedia6 libqt6charts6; do
   case "$(field Depends)" in *"$library "* | *"$library," | *"$library") ;;
-    *) fail "Depends does not name $library (the libraries of the program and its plugin): $(field Depends)" ;; esac
+    *) fail "Depends does not name $library (the plugins' libraries): $(field Depends)" ;; esac
 done
 [ "$(field Description | wc -l)" -ge 3 ] || fail "Description has no long text: $(field Description)"
 

@@ -26,7 +26,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 status=0
 fail() { echo "$*"; status=1; }
 for path in \
-  bin/zandrel lib/zandrel/libzandrel_sound.so \
+  bin/zandrel lib/zandrel/libzandrel_sound.so lib/zandrel/libzandrel_career_record.so \
   share/zandrel/sounds/klick.wav share/zandrel/help/game.html share/zandrel/help/spellbook.html \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \

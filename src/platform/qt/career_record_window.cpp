@@ -180,7 +180,7 @@ QWidget* SeasonPage(const TSeasonSummary& season, const TCareerHistory& history)
 
 }  // namespace
 
-CareerRecordWindow::CareerRecordWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+CareerRecordWindow::CareerRecordWindow(QWidget* parent) : CareerRecordView(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Career record"));
     auto* layout = new QVBoxLayout(this);

@@ -3,25 +3,21 @@
 // charts (the ranking after every tournament, the tournament points, the
 // level and the money, season boundaries marked), its tables (titles,
 // matches, knock-outs, the best ranking, prize money by season) and a page
-// for each season with its summary. Made when the player first asks for it.
+// for each season with its summary. Built into the career record plugin
+// (career_record_plugin.cpp), never into the program itself.
 
-#include "season/career_history.h"
-
-#include <QWidget>
+#include "platform/qt/career_record_view.h"
 
 class QChart;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
 
-class CareerRecordWindow : public QWidget {
+class CareerRecordWindow : public CareerRecordView {
 public:
-    // A window of its own, owned by parent (it closes with it).
     explicit CareerRecordWindow(QWidget* parent = nullptr);
 
-    // Shows the history anew. The page shown stays the one the player chose,
-    // unless openNewestSeason (a season has just ended): its page opens.
-    void ShowHistory(const TCareerHistory& history, bool openNewestSeason = false);
+    void ShowHistory(const TCareerHistory& history, bool openNewestSeason = false) override;
 
 private:
     void FillCharts(const TCareerHistory& history);

@@ -3,11 +3,12 @@
 #include "platform/career_history_json.h"
 #include "platform/data_paths.h"
 #include "platform/png_resource.h"
-#include "platform/qt/career_record_window.h"
+#include "platform/qt/career_record_view.h"
 #include "platform/qt/cursors.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/plugin_loading.h"
 #include "platform/qt/stage_image.h"
 #include "platform/stage_geometry.h"
 #include "platform/text_files.h"
@@ -330,8 +331,20 @@ void MainWindow::Repaint()
 
 void MainWindow::ShowCareerRecord()
 {
-    if (!careerRecord_)
-        careerRecord_ = new CareerRecordWindow(this);
+    if (!careerRecord_) {
+        // Its charts come with a plugin of their own, loaded on first need.
+        QString whyNot;
+        auto* plugin = LoadPlugin<CareerRecordPlugin>(QLatin1String(kCareerRecordPluginName), whyNot);
+        if (!plugin) {
+            qWarning("zandrel: the career record cannot be shown: %s", qUtf8Printable(whyNot));
+            QMessageBox::warning(this, QStringLiteral("Career record"),
+                                 QStringLiteral("The career record cannot be shown: its window could not be "
+                                                "loaded.\n\n%1")
+                                     .arg(whyNot));
+            return;
+        }
+        careerRecord_ = plugin->NewWindow(this);
+    }
     careerRecord_->ShowHistory(form_.CareerHistory());
     careerRecord_->show();
     careerRecord_->raise();

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <memory>
 
-class CareerRecordWindow;
+class CareerRecordView;
 class GameView;
 class HelpWindow;
 class HighscoreDialog;
@@ -185,7 +185,7 @@ private:
     NewGameDialog* newGame_ = nullptr;
     HighscoreDialog* highDlg_ = nullptr;
     HelpWindow* help_ = nullptr;
-    CareerRecordWindow* careerRecord_ = nullptr;
+    CareerRecordView* careerRecord_ = nullptr;
     int historyChangesSeen_ = 0;
     int closingsSeen_ = 0;
     bool repaintPending_ = false;
