@@ -113,7 +113,7 @@ bench: build
 	@python3 tools/bench-table --bin-dir $(BUILD_DIR)/bin $(BENCH_ARGS)
 
 # The program is built for the prefix it is installed in: it looks for its
-# sound plugin there first (then beside itself), wherever it lies.
+# plugins there first (then beside itself), wherever it lies.
 # DESTDIR=... stages the installation under another root, as packagers do.
 # CMake's install manifest is kept aside for `make uninstall`: CPack
 # (`make package`) rewrites the build folder's own with the package's paths.

@@ -10,9 +10,10 @@
 // <folder of the program>/../share/zandrel, whatever the current directory is.
 QString DataDirectory();
 // Where the window's plugins (sound output, career record) are looked for,
-// in this order: lib/zandrel in the prefix the game was built to be installed in,
-// wherever the program itself lies; then the program's own folder, where
-// the build tree has it and where a program moved with its plugin finds it.
+// in this order: lib/zandrel in the prefix the game was built to be
+// installed in, wherever the program itself lies; then the program's own
+// folder, where the build tree has them and where a program moved with its
+// plugins finds them.
 QStringList PluginDirectories();
 // A sound by its bare file name ("klick.wav") in the data folder; empty for
 // a name that is not a bare file name.

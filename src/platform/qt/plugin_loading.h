@@ -1,7 +1,7 @@
 #pragma once
 // Loading one of the window's plugins (platform/qt/wave_output.h,
 // platform/qt/career_record_view.h) from the folders the program looks for
-// its plugins in. A plugin, once loaded, stays
+// its plugins in (platform/data_paths.h). A plugin, once loaded, stays
 // loaded for the rest of the run.
 
 #include "platform/data_paths.h"
