@@ -113,10 +113,14 @@ bench: build
 	@for b in $(BUILD_DIR)/bin/*_bench; do [ "$$b" = "$(BUILD_DIR)/bin/paint_bench" ] || { echo "== $$b"; $$b; }; done
 	@python3 tools/bench-table --bin-dir $(BUILD_DIR)/bin $(BENCH_ARGS)
 
+# The program is built for the prefix it is installed in: it looks for its
+# plugins there first (then beside itself), wherever it lies.
 # DESTDIR=... stages the installation under another root, as packagers do.
 # CMake's install manifest is kept aside for `make uninstall`: CPack
 # (`make package`) rewrites the build folder's own with the package's paths.
-install: game
+install: deps $(GAME_BUILD_DIR)/CMakeCache.txt
+	cmake -S . -B $(GAME_BUILD_DIR) -DCMAKE_INSTALL_PREFIX="$(PREFIX)"
+	cmake --build $(GAME_BUILD_DIR) -j $(JOBS)
 	DESTDIR="$(DESTDIR)" cmake --install $(GAME_BUILD_DIR) --prefix "$(PREFIX)" --strip
 	cp $(GAME_BUILD_DIR)/install_manifest.txt $(GAME_BUILD_DIR)/make_install_manifest.txt
 
@@ -125,7 +129,10 @@ uninstall:
 	DESTDIR="$(DESTDIR)" cmake -D MANIFEST="$(CURDIR)/$(GAME_BUILD_DIR)/make_install_manifest.txt" -P cmake/uninstall.cmake
 
 # The .deb lands in the project's folder, ready for `apt-get install ./zandrel_*.deb`.
-package: package-deps game
+# Its program is built for the package's prefix, /usr (cmake/package.cmake).
+package: package-deps $(GAME_BUILD_DIR)/CMakeCache.txt
+	cmake -S . -B $(GAME_BUILD_DIR) -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(GAME_BUILD_DIR) -j $(JOBS)
 	rm -f $(GAME_BUILD_DIR)/zandrel_*.deb zandrel_*.deb
 	cd $(GAME_BUILD_DIR) && cpack -G DEB
 	cp $(GAME_BUILD_DIR)/zandrel_*.deb .

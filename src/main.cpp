@@ -6,7 +6,6 @@
 #include "platform/qt/first_paint_probe.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/release_info.h"
-#include "platform/qt/start_up_heap.h"
 #include "platform/script/script_mode.h"
 
 #include <QApplication>
@@ -42,7 +41,6 @@ int main(int argc, char** argv)
         return RunScriptMode(*line->ScriptPath, seed, std::cout, std::cerr, line->RecordPath, line->AutosaveFolder);
     }
 
-    const StartUpHeap heap;
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("zandrel"));

@@ -159,7 +159,10 @@ TEST(CareerRecordWindow, WithoutItsPluginTheMenuSaysWhy)
     ASSERT_TRUE(WaitFor([] { return WindowNamed("^Career record$"); })) << "no message";
     const std::string errors = Read(root / "errors");
     EXPECT_NE(errors.find("the career record cannot be shown"), std::string::npos) << errors;
+    // Both places are looked in: the installation's plugin folder, then
+    // beside the program.
     EXPECT_NE(errors.find("lib/zandrel/zandrel_career_record"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(root / "bin/zandrel_career_record"), std::string::npos) << errors;
     EXPECT_NE(errors.find("the sounds stay silent"), std::string::npos) << errors;
     ASSERT_TRUE(Shell("xdotool key Return"));
     EXPECT_TRUE(WaitFor([] { return !WindowNamed("^Career record$"); }));

@@ -10,9 +10,13 @@ QString DataDirectory()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zandrel"));
 }
 
-QString PluginDirectory()
+QStringList PluginDirectories()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zandrel"));
+    const QString installed = QStringLiteral(ZANDREL_PLUGIN_DIR);
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (QDir::cleanPath(installed) == QDir::cleanPath(beside))
+        return {beside};
+    return {installed, beside};
 }
 
 QString SoundFilePath(const QString& fileName, const QString& dataDirectory)

@@ -5,12 +5,16 @@
 #include "core/host.h"
 
 #include <QString>
+#include <QStringList>
 
 // <folder of the program>/../share/zandrel, whatever the current directory is.
 QString DataDirectory();
-// <folder of the program>/../lib/zandrel: the plugins that hold the parts
-// of the window loaded on first need (sound output, career record).
-QString PluginDirectory();
+// Where the window's plugins (sound output, career record) are looked for,
+// in this order: lib/zandrel in the prefix the game was built to be
+// installed in, wherever the program itself lies; then the program's own
+// folder, where the build tree has them and where a program moved with its
+// plugins finds them.
+QStringList PluginDirectories();
 // A sound by its bare file name ("klick.wav") in the data folder; empty for
 // a name that is not a bare file name.
 QString SoundFilePath(const QString& fileName, const QString& dataDirectory = DataDirectory());
