@@ -138,12 +138,14 @@ TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
     const QString texts[] = {ascii, QString::fromUtf8("\u00c4rger \u00fcber \u00d6l \u00a9 \u00bd \u00df"),
                              QStringLiteral("office fluffy affine"), QStringLiteral("1234 $ available")};
     const Rgb brush{227, 207, 119}, ink{255, 0, 0};
-    // The window's scales up to a 4K full screen's, each past the cell
-    // height whose glyphs Qt no longer draws from its cache.
+    // The window's scales, from a small window's fitted stage up to a 4K
+    // full screen's, the desktop's fractional factors among them; each past
+    // the cell height whose glyphs Qt no longer draws from its cache (but the
+    // one below 1x, whose text never gets that large).
     const struct {
         double Scale;
         int LargestCell;
-    } scales[] = {{1.0, 40}, {2.0, 40}, {3.6, 24}};
+    } scales[] = {{0.75, 40}, {1.0, 40}, {1.25, 60}, {1.5, 50}, {1.75, 44}, {2.0, 40}, {2.5, 32}, {3.6, 24}};
     for (const auto [scale, largestCell] : scales)
         for (int cell = 6; cell <= largestCell; ++cell) {
             const QFont font = ImageCanvas::GameFont(cell);
