@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -126,9 +127,12 @@ TEST(ImageCanvas, PreparedTextIsTheTextQPainterDraws)
 }
 
 // Plain text is drawn as a glyph run of the face, without shaping; at every
-// scale the window uses, and on both sides of the size up to
-// which Qt draws glyphs from its cache, the pixels must be those the font
-// itself draws, the first time and from the prepared glyphs.
+// scale the window uses, and on both sides of the size up to which Qt draws
+// glyphs from its cache, the pixels must be those the font itself draws at
+// its size on the device (whole pixels), the first time and from the
+// prepared glyphs. Drawn at the stage's size and scaled, the font's glyphs
+// of the device's size would stand at scaled advances of the stage's size:
+// at 1.5 "MP" touches and "Drizzle" crowds.
 TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
 {
     EnsureGuiApplication();
@@ -150,6 +154,10 @@ TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
         for (int cell = 6; cell <= largestCell; ++cell) {
             const QFont font = ImageCanvas::GameFont(cell);
             const QFontMetrics metrics(font);
+            QFont onDevice = font;
+            onDevice.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+            // Large letters are drawn as the font at the stage's size scaled.
+            const bool scaled = onDevice.pixelSize() >= kLargestDeviceGlyph;
             const int widest = metrics.horizontalAdvance(ascii) + 4;
             // Each text twice, one line below the other.
             const int lines = 2 * static_cast<int>(std::size(texts));
@@ -173,10 +181,11 @@ TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
                     painter.fillRect(area, QColor(brush.R, brush.G, brush.B));
                     painter.save();
                     painter.translate(area.topLeft());
-                    painter.scale(scale, scale);
-                    painter.setFont(font);
+                    if (scaled)
+                        painter.scale(scale, scale);
+                    painter.setFont(scaled ? font : onDevice);
                     painter.setPen(QColor(ink.R, ink.G, ink.B));
-                    painter.drawText(0, metrics.ascent(), text);
+                    painter.drawText(0, QFontMetrics(scaled ? font : onDevice).ascent(), text);
                     painter.restore();
                 }
             }

@@ -79,9 +79,14 @@ std::optional<int> FontRuler::Width(int cellHeight, const QString& text)
 
 std::optional<FontRuler::Line> FontRuler::Glyphs(int cellHeight, const QString& text)
 {
+    return DeviceGlyphs(cellHeight, 1.0, text);
+}
+
+std::optional<FontRuler::Line> FontRuler::DeviceGlyphs(int cellHeight, double scale, const QString& text)
+{
     if (!matchesFont_)
         return std::nullopt;
-    return LineOn(FaceAt(PixelSize(cellHeight)), text);
+    return LineOn(FaceAt(PixelSizeOnDevice(PixelSize(cellHeight), scale)), text);
 }
 
 std::optional<FontRuler::Line> FontRuler::LineOn(const QRawFont& face, const QString& text)
