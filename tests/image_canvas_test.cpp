@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -129,7 +128,7 @@ TEST(ImageCanvas, PreparedTextIsTheTextQPainterDraws)
 // Plain text is drawn as a glyph run of the face, without shaping; at every
 // scale the window uses, and on both sides of the size up to which Qt draws
 // glyphs from its cache, the pixels must be those the font itself draws at
-// its size on the device (whole pixels), the first time and from the
+// its size on the device, the first time and from the
 // prepared glyphs. Drawn at the stage's size and scaled, the font's glyphs
 // of the device's size would stand at scaled advances of the stage's size:
 // at 1.5 "MP" touches and "Drizzle" crowds.
@@ -155,7 +154,7 @@ TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
             const QFont font = ImageCanvas::GameFont(cell);
             const QFontMetrics metrics(font);
             QFont onDevice = font;
-            onDevice.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+            onDevice.setPixelSize(PixelSizeOnDevice(font.pixelSize(), scale));
             // Large letters are drawn as the font at the stage's size scaled.
             const bool scaled = onDevice.pixelSize() >= kLargestDeviceGlyph;
             const int widest = metrics.horizontalAdvance(ascii) + 4;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 class FontRuler {
@@ -74,8 +75,14 @@ private:
 };
 
 // The font's pixel size on a stage drawn at scale (device pixels per stage
-// pixel): whole pixels, at which its hinting places and shapes every glyph.
-inline int PixelSizeOnDevice(int pixelSize, double scale) { return std::max(1, qRound(pixelSize * scale)); }
+// pixel): whole pixels, at which its hinting places and shapes every glyph,
+// and never more than the stage's size scaled, so that a line keeps to the
+// room that the stage's layout gave it (at 1.75 the next whole size would
+// run a long calendar name into its class letter).
+inline int PixelSizeOnDevice(int pixelSize, double scale)
+{
+    return std::max(1, static_cast<int>(std::floor(pixelSize * scale + 1e-9)));
+}
 
 // Up to this size in device pixels the text is laid out by the font at its
 // size on the device, whose hinting decides the glyphs' shapes and advances
