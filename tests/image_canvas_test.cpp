@@ -153,10 +153,9 @@ TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
         for (int cell = 6; cell <= largestCell; ++cell) {
             const QFont font = ImageCanvas::GameFont(cell);
             const QFontMetrics metrics(font);
-            QFont onDevice = font;
-            onDevice.setPixelSize(PixelSizeOnDevice(font.pixelSize(), scale));
             // Large letters are drawn as the font at the stage's size scaled.
-            const bool scaled = onDevice.pixelSize() >= kLargestDeviceGlyph;
+            const int deviceSize = PixelSizeOnDevice(font.pixelSize(), scale);
+            const bool scaled = deviceSize >= kLargestDeviceGlyph;
             const int widest = metrics.horizontalAdvance(ascii) + 4;
             // Each text twice, one line below the other.
             const int lines = 2 * static_cast<int>(std::size(texts));
@@ -174,6 +173,13 @@ TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
             for (const QString& text : texts) {
                 const int width = metrics.horizontalAdvance(text);
                 ASSERT_EQ(canvas.TextWidth(text.toStdString()), width) << scale << " " << cell;
+                // The font at the device's size, or smaller where its line
+                // would be wider there than the stage's line scaled.
+                QFont onDevice = font;
+                onDevice.setPixelSize(deviceSize);
+                while (onDevice.pixelSize() > 1 &&
+                       QFontMetrics(onDevice).horizontalAdvance(text) > static_cast<int>(std::floor(width * scale)))
+                    onDevice.setPixelSize(onDevice.pixelSize() - 1);
                 for (int time = 0; time < 2; ++time, top += cell) {
                     canvas.TextOut(2, top, text.toStdString());  // the second time from the prepared glyphs
                     const QRect area = canvas.ToDevice(2, top, 2 + width, top + cell);

@@ -46,7 +46,8 @@ public:
     // only the font can tell.
     std::optional<Line> Glyphs(int cellHeight, const QString& text);
     // The text's line as the font lays it out at its size on a stage drawn
-    // at scale (PixelSizeOnDevice), in device pixels. A line laid out at the
+    // at scale (PixelSizeOnDevice, or smaller where the line would be wider
+    // than the stage's line scaled), in device pixels. A line laid out at the
     // stage's size and scaled would put the glyphs that the font draws at
     // the device's size at the stage size's advances, scaled: letters that
     // touch ("MP") and gaps inside words.
