@@ -126,9 +126,12 @@ TEST(ImageCanvas, PreparedTextIsTheTextQPainterDraws)
 }
 
 // Plain text is drawn as a glyph run of the face, without shaping; at every
-// scale the window uses, and on both sides of the size up to
-// which Qt draws glyphs from its cache, the pixels must be those the font
-// itself draws, the first time and from the prepared glyphs.
+// scale the window uses, and on both sides of the size up to which Qt draws
+// glyphs from its cache, the pixels must be those the font itself draws at
+// its size on the device, the first time and from the
+// prepared glyphs. Drawn at the stage's size and scaled, the font's glyphs
+// of the device's size would stand at scaled advances of the stage's size:
+// at 1.5 "MP" touches and "Drizzle" crowds.
 TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
 {
     EnsureGuiApplication();
@@ -138,16 +141,21 @@ TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
     const QString texts[] = {ascii, QString::fromUtf8("\u00c4rger \u00fcber \u00d6l \u00a9 \u00bd \u00df"),
                              QStringLiteral("office fluffy affine"), QStringLiteral("1234 $ available")};
     const Rgb brush{227, 207, 119}, ink{255, 0, 0};
-    // The window's scales up to a 4K full screen's, each past the cell
-    // height whose glyphs Qt no longer draws from its cache.
+    // The window's scales, from a small window's fitted stage up to a 4K
+    // full screen's, the desktop's fractional factors among them; each past
+    // the cell height whose glyphs Qt no longer draws from its cache (but the
+    // one below 1x, whose text never gets that large).
     const struct {
         double Scale;
         int LargestCell;
-    } scales[] = {{1.0, 40}, {2.0, 40}, {3.6, 24}};
+    } scales[] = {{0.75, 40}, {1.0, 40}, {1.25, 60}, {1.5, 50}, {1.75, 44}, {2.0, 40}, {2.5, 32}, {3.6, 24}};
     for (const auto [scale, largestCell] : scales)
         for (int cell = 6; cell <= largestCell; ++cell) {
             const QFont font = ImageCanvas::GameFont(cell);
             const QFontMetrics metrics(font);
+            // Large letters are drawn as the font at the stage's size scaled.
+            const int deviceSize = PixelSizeOnDevice(font.pixelSize(), scale);
+            const bool scaled = deviceSize >= kLargestDeviceGlyph;
             const int widest = metrics.horizontalAdvance(ascii) + 4;
             // Each text twice, one line below the other.
             const int lines = 2 * static_cast<int>(std::size(texts));
@@ -165,16 +173,24 @@ TEST(ImageCanvas, TextIsTheFontsOwnAtEveryScale)
             for (const QString& text : texts) {
                 const int width = metrics.horizontalAdvance(text);
                 ASSERT_EQ(canvas.TextWidth(text.toStdString()), width) << scale << " " << cell;
+                // The font at the device's size, or smaller where its line
+                // would be wider there than the stage's line scaled.
+                QFont onDevice = font;
+                onDevice.setPixelSize(deviceSize);
+                while (onDevice.pixelSize() > 1 &&
+                       QFontMetrics(onDevice).horizontalAdvance(text) > static_cast<int>(std::floor(width * scale)))
+                    onDevice.setPixelSize(onDevice.pixelSize() - 1);
                 for (int time = 0; time < 2; ++time, top += cell) {
                     canvas.TextOut(2, top, text.toStdString());  // the second time from the prepared glyphs
                     const QRect area = canvas.ToDevice(2, top, 2 + width, top + cell);
                     painter.fillRect(area, QColor(brush.R, brush.G, brush.B));
                     painter.save();
                     painter.translate(area.topLeft());
-                    painter.scale(scale, scale);
-                    painter.setFont(font);
+                    if (scaled)
+                        painter.scale(scale, scale);
+                    painter.setFont(scaled ? font : onDevice);
                     painter.setPen(QColor(ink.R, ink.G, ink.B));
-                    painter.drawText(0, metrics.ascent(), text);
+                    painter.drawText(0, QFontMetrics(scaled ? font : onDevice).ascent(), text);
                     painter.restore();
                 }
             }

@@ -12,8 +12,8 @@ TEST(CalendarScreen, FixedPageOfTheSeasonWithItsOwnSecondName)
 {
     TGameState g = ScreenTestState();
     // Letters as narrow as the game font's, so that every line of the page
-    // keeps whole, as in the game; the longest names' cut before their class
-    // letter is tested with the names of the other screens.
+    // keeps whole, as in the game; that the real font's lines end before
+    // their class letters is tested with the buttons' labels in that font.
     RecordingCanvas canvas;
     canvas.PixelsPerByte = 6;
     PaintCalendarScreen(g, canvas);

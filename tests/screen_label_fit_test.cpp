@@ -2,10 +2,14 @@
 // zooms and scale factors the window meets: its ink keeps grey between
 // itself and the black edge, and its opaque text cell leaves the edge whole.
 // The table alone cannot show this: it depends on the font's real widths.
+// So does where the calendar cuts its names.
 
 #include "core/screen_button.h"
 #include "platform/image_canvas.h"
+#include "season/calendar_screen.h"
 #include "support/gui_application.h"
+#include "support/recording_canvas.h"
+#include "support/screen_state.h"
 #include "support/screen_tables.h"
 
 #include <QImage>
@@ -13,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -77,6 +83,41 @@ TEST(ScreenLabelFit, EveryLabelKeepsGreyBetweenItsInkAndTheFaceEdgeAtEveryZoom)
             }
         }
     }
+}
+
+// A screen's texts as drawn, measured in the game's own font.
+class FontMeasuredCanvas : public RecordingCanvas {
+public:
+    int TextWidth(std::string_view text) override
+    {
+        font_.SetFontHeight(FontHeight);
+        return font_.TextWidth(text);
+    }
+
+private:
+    QImage image_{1, 1, QImage::Format_RGB32};
+    ImageCanvas font_{image_};
+};
+
+// The calendar cuts a tournament's name only where it would run into its
+// class letter: in the game's font every line of the page keeps whole and
+// ends before its letter begins.
+TEST(ScreenLabelFit, TheCalendarKeepsEveryTournamentWholeBeforeItsClassLetter)
+{
+    EnsureGuiApplication();
+    FontMeasuredCanvas canvas;
+    PaintCalendarScreen(ScreenTestState(), canvas);
+    int lines = 0;
+    for (std::size_t i = 0; i + 1 < canvas.Texts.size(); ++i) {
+        const RecordingCanvas::Text& line = canvas.Texts[i];
+        const RecordingCanvas::Text& letter = canvas.Texts[i + 1];
+        if (letter.Y != line.Y || letter.Value.size() != 1)
+            continue;  // a month's heading and "Class"
+        ++lines;
+        EXPECT_EQ(line.Value.find("..."), std::string::npos) << line.Value;
+        EXPECT_LT(line.X + canvas.TextWidth(line.Value), letter.X) << line.Value;
+    }
+    EXPECT_EQ(lines, 30);
 }
 
 }  // namespace

@@ -171,4 +171,49 @@ TEST(ScriptKeys, TheDuelsFocusFrameFollowsTheArrowsOverTheSpells)
     EXPECT_TRUE(mouse.copy(0, 0, 800, 420) == moved.copy(0, 0, 800, 420));
 }
 
+// Whether the focus frame stands around the spell cell of group g, row r
+// (the cells are 154 pixels apart from x 20, 21 from y 430, 139 x 16).
+bool FrameAround(const QImage& image, int group, int row)
+{
+    const int left = 154 * group + 20, top = 21 * row + 430, right = left + 139, bottom = top + 16;
+    return Black(image, left - 2, top - 2) && Black(image, left - 1, (top + bottom) / 2) &&
+           Black(image, right + 1, bottom + 1) && Black(image, (left + right) / 2, bottom);
+}
+
+// Each phase's list has a frame of its own: after a cast it shows at once on
+// the list the next key casts from, on the spell last cast in that phase or
+// else its first, never on whatever spell of the new list shares the old
+// cell's place.
+TEST(ScriptKeys, TheDuelsFocusFrameStartsEachPhaseOnItsOwnSpell)
+{
+    TempDir config, work;
+    const auto shoot = [&](const char* name) { return "screenshot " + work / name + "\n"; };
+    // The Flood (attack group 1, row 5) cast from the keys; the defence list
+    // has Greater Prevent, 17 MP, in that place and Fireproof first.
+    std::string script = kDuel + "key Down\nkey Down\nkey Return\n" + shoot("exchange.png");
+    script += "wait 3000\n" + shoot("defence.png");
+    // Midlevel-Blocker (defence group 1, row 1) cast; the attack list comes
+    // back with The Flood, not its first spell, Drizzle.
+    script += "key Right\nkey Return\n" + shoot("next-exchange.png") + "wait 3000\n" + shoot("attack.png");
+    script += "key Return\nwait 3000\n" + shoot("defence-again.png");
+    const ScriptRun run = RunScript(script, kSeed, config, work);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    const auto shot = [&](const char* name) {
+        return QImage(QString::fromStdString(work / name)).convertToFormat(QImage::Format_RGB32);
+    };
+    for (const char* name : {"exchange.png", "defence.png"}) {
+        const QImage image = shot(name);
+        EXPECT_TRUE(FrameAround(image, 0, 0)) << name << ": no frame on Fireproof";
+        EXPECT_FALSE(FrameAround(image, 1, 5)) << name << ": the frame kept its place";
+    }
+    for (const char* name : {"next-exchange.png", "attack.png"}) {
+        const QImage image = shot(name);
+        EXPECT_TRUE(FrameAround(image, 1, 5)) << name << ": no frame on The Flood";
+        EXPECT_FALSE(FrameAround(image, 1, 0)) << name << ": the frame went to the spell nearest its old place";
+    }
+    const QImage again = shot("defence-again.png");
+    EXPECT_TRUE(FrameAround(again, 1, 1)) << "no frame on Midlevel-Blocker, the defence last cast";
+    EXPECT_FALSE(FrameAround(again, 0, 0));
+}
+
 }  // namespace

@@ -96,10 +96,13 @@ struct TGameState {
     bool MatchDecided = false;
     bool AttackDopingPending = false;
     bool DefenceDopingPending = false;
-    // The spell cell that the keyboard's focus frame marks on the duel
-    // screen, as group * 6 + row of the phase's grid; -1 until a key moves
-    // it, so that a player of the mouse never sees a frame. Not saved.
-    int DuelFocus = -1;
+    // The spell cells that the keyboard's focus frame marks on the duel
+    // screen, one in each phase's grid, as group * 6 + row; -1 where the
+    // frame has not been in that phase (it then starts on the first spell).
+    // Both -1 until a key shows the frame, so that a player of the mouse
+    // never sees one. Not saved.
+    int DuelAttackFocus = -1;
+    int DuelDefenceFocus = -1;
 
     // Sound: the switch of the menu and the device of the sound playing.
     bool SoundOn = true;

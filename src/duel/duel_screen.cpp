@@ -61,14 +61,24 @@ bool KnowsCellSpell(const TGameState& g, int group, int row)
     return g.Player().KnownSpell[CellSpell(g, group, row)] == 1;
 }
 
-// The focus of the keyboard in the current phase's grid: the remembered
-// cell, or the nearest cell with a spell when the phase's grid has none
-// there (a cell remembered from the other phase).
+// Each phase's list keeps a focus of its own: the frame that moved to a
+// cheap attack spell must not land on whatever defence spell shares its
+// place on the screen.
+int& PhaseFocus(TGameState& g) { return g.FirstAttacksNext ? g.DuelAttackFocus : g.DuelDefenceFocus; }
+int PhaseFocus(const TGameState& g) { return g.FirstAttacksNext ? g.DuelAttackFocus : g.DuelDefenceFocus; }
+
+// Once a key has shown the frame it shows in both phases.
+bool KeyboardInUse(const TGameState& g) { return g.DuelAttackFocus >= 0 || g.DuelDefenceFocus >= 0; }
+
+// The focus of the keyboard in the current phase's grid: the cell last used
+// in this phase, else the first spell; the nearest cell with a spell when
+// the remembered one has none (a savegame of other spells loaded).
 std::optional<TCell> FocusedCell(const TGameState& g)
 {
-    if (g.DuelFocus < 0 || g.MatchDecided)
+    if (!KeyboardInUse(g) || g.MatchDecided)
         return std::nullopt;
-    const TCell wanted{g.DuelFocus / kSpellRows, g.DuelFocus % kSpellRows};
+    const int remembered = std::max(PhaseFocus(g), 0);
+    const TCell wanted{remembered / kSpellRows, remembered % kSpellRows};
     std::optional<TCell> best;
     int bestDistance = 0;
     for (int group = 0; group < GroupCount(g); ++group)
@@ -321,8 +331,13 @@ TDuelClickReport ClickDuelScreen(TGameState& g, Host& host, int x, int y)
         return report;
     const int spell = CellSpell(g, cell->Group, cell->Row);
     const TMageRecord& player = g.Player();
-    if (player.KnownSpell[spell] == 1 && Spell(spell).Cost <= player.MP)
+    if (player.KnownSpell[spell] == 1 && Spell(spell).Cost <= player.MP) {
+        // The spell cast is the one the frame comes back to in this phase,
+        // whether a key or the mouse cast it.
+        if (KeyboardInUse(g))
+            PhaseFocus(g) = kSpellRows * cell->Group + cell->Row;
         report.Exchange = PlayDuelTurn(g, host, kSpellRows * cell->Group + cell->Row);
+    }
     // The list of the new phase at once, so that the next click casts the
     // spell its cell shows; the points and counters wait for the repaint.
     if (report.Exchange && !g.MatchDecided)
@@ -376,14 +391,14 @@ void MoveDuelFocus(TGameState& g, Host& host, TKeyCode arrow)
     const std::optional<TCell> shown = FocusedCell(g);
     std::optional<TCell> next;
     if (!shown) {
-        g.DuelFocus = 0;
+        PhaseFocus(g) = 0;
         next = FocusedCell(g);
     } else {
         next = CellBeside(g, *shown, arrow);
     }
     if (!next)
         return;
-    g.DuelFocus = kSpellRows * next->Group + next->Row;
+    PhaseFocus(g) = kSpellRows * next->Group + next->Row;
     Canvas& canvas = host.WindowCanvas();
     if (shown)
         DrawFocusFrame(canvas, *shown, kWhite);

@@ -31,7 +31,9 @@ std::optional<TStageTip> DuelScreenTip(const TGameState& g, int x, int y);
 // The keyboard's focus frame over the spell cells of the current phase,
 // while the match is open. An arrow moves it to the next cell with a spell
 // in that direction; the first key (or TKeyCode::None) shows it on the first
-// spell. The frame is drawn over the window at once, the old one wiped.
+// spell. When the phase changes it goes to the spell last cast in the new
+// phase, or to its first spell. The frame is drawn over the window at once,
+// the old one wiped.
 void MoveDuelFocus(TGameState& g, Host& host, TKeyCode arrow);
 // The centre of the focused spell's cell, where Enter's click lands; none
 // while the frame is not shown.

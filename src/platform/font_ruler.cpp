@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <cmath>
+
 namespace {
 
 // What the font's layout measures as the ruler does: the Latin-1 letters,
@@ -79,9 +81,25 @@ std::optional<int> FontRuler::Width(int cellHeight, const QString& text)
 
 std::optional<FontRuler::Line> FontRuler::Glyphs(int cellHeight, const QString& text)
 {
+    return DeviceGlyphs(cellHeight, 1.0, text);
+}
+
+std::optional<FontRuler::Line> FontRuler::DeviceGlyphs(int cellHeight, double scale, const QString& text)
+{
     if (!matchesFont_)
         return std::nullopt;
-    return LineOn(FaceAt(PixelSize(cellHeight)), text);
+    const int stageSize = PixelSize(cellHeight);
+    int size = PixelSizeOnDevice(stageSize, scale);
+    std::optional<Line> line = LineOn(FaceAt(size), text);
+    if (!line || size == stageSize)
+        return line;
+    // The font's hinting can make a line wider at the device's size than
+    // the stage's line scaled ("Open Game" at 1.25 reaches its button's
+    // edge): the next smaller size keeps it to its room.
+    const int room = static_cast<int>(std::floor(LineOn(FaceAt(stageSize), text)->Width * scale));
+    while (line->Width > room && size > 1)
+        line = LineOn(FaceAt(--size), text);
+    return line;
 }
 
 std::optional<FontRuler::Line> FontRuler::LineOn(const QRawFont& face, const QString& text)

@@ -14,6 +14,8 @@
 #include <QRawFont>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 class FontRuler {
@@ -43,6 +45,13 @@ public:
     // The text's line at the pixel size for the cell height; nothing where
     // only the font can tell.
     std::optional<Line> Glyphs(int cellHeight, const QString& text);
+    // The text's line as the font lays it out at its size on a stage drawn
+    // at scale (PixelSizeOnDevice, or smaller where the line would be wider
+    // than the stage's line scaled), in device pixels. A line laid out at the
+    // stage's size and scaled would put the glyphs that the font draws at
+    // the device's size at the stage size's advances, scaled: letters that
+    // touch ("MP") and gaps inside words.
+    std::optional<Line> DeviceGlyphs(int cellHeight, double scale, const QString& text);
 
 private:
     // The font's face at a pixel size, for widths and glyphs: the font's own
@@ -65,6 +74,26 @@ private:
     QHash<int, int> sizes_;  // pixel size by cell height
     QHash<int, QRawFont> faces_;  // the face by pixel size
 };
+
+// The font's pixel size on a stage drawn at scale (device pixels per stage
+// pixel): whole pixels, at which its hinting places and shapes every glyph,
+// and never more than the stage's size scaled, so that a line keeps to the
+// room that the stage's layout gave it (at 1.75 the next whole size would
+// run a long calendar name into its class letter).
+inline int PixelSizeOnDevice(int pixelSize, double scale)
+{
+    return std::max(1, static_cast<int>(std::floor(pixelSize * scale + 1e-9)));
+}
+
+// Up to this size in device pixels the text is laid out by the font at its
+// size on the device, whose hinting decides the glyphs' shapes and advances
+// there. Qt draws such glyphs from its glyph cache, the same from a font as
+// from a raw copy of its face, wherever they stand; larger ones it draws as
+// outlines, which are not quite the same pixels at another place, and which
+// it draws the same only from its cache of transformed glyphs, the font at
+// the stage's size scaled. Their letters are large enough that the stage's
+// advances, scaled, space them well.
+constexpr int kLargestDeviceGlyph = 56;
 
 // Where the search for a cell height's pixel size starts: Liberation Sans's
 // line is some 1.15 times its pixel size.

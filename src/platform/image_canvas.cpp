@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,11 +20,6 @@ QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(),
 constexpr const char* kFontFamily = "Liberation Sans";
 // The height the window's font has before a screen chooses one.
 constexpr int kInitialCellHeight = 16;
-
-// Qt draws glyphs up to this size in device pixels from its glyph cache, the
-// same from a font as from a raw copy of its face; larger ones it draws as
-// smoothed outlines, which only the font's own layout does.
-constexpr int kLargestCachedGlyph = 64;
 
 // The game's face at a pixel size.
 QFont StyledGameFont(int pixelSize)
@@ -68,6 +64,21 @@ QRect InkBounds(const QImage& image)
         bottom = y;
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The ink of a colour where cover (white glyphs on black) is white, as
+// much as it is: transparent elsewhere.
+QImage InkOfCover(const QImage& cover, const QColor& colour)
+{
+    QImage ink(cover.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb rgb = colour.rgb();
+    for (int y = 0; y < cover.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(cover.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(ink.scanLine(y));
+        for (int x = 0; x < cover.width(); ++x)
+            to[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), qGreen(from[x])));
+    }
+    return ink;
 }
 
 }  // namespace
@@ -235,15 +246,23 @@ const ImageCanvas::TextInk& ImageCanvas::InkFor(const QString& text)
     // The text is laid out in stage pixels and its glyphs drawn at the
     // device's size: the same line breaks and widths at every scale, sharp.
     // Drawn once on a transparent image with room around the cell for
-    // glyphs that reach past it, then cut to the pixels that show.
-    const int room = cellHeight_;
-    const QRect area = ToDevice(0, 0, Advance(text) + 2 * room, cellHeight_ + 2 * room);
-    const QPoint corner(StageToDevice(room, scale_), StageToDevice(room, scale_));
-    QImage canvas(area.size() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    DrawGlyphs(painter, corner, text);
+    // glyphs that reach past it (the font's line on the device may be a
+    // little longer than the stage's, scaled), then cut to the pixels that
+    // show.
+    const DeviceLine line = LayOutOnDevice(text);
+    const int room = StageToDevice(cellHeight_, scale_);
+    const int width = std::max(StageToDevice(Advance(text), scale_), line.Width);
+    const QPoint corner(room, room);
+    // Drawn white on black on an opaque image, as the stage is: Qt keeps
+    // glyphs for opaque and for transparent images apart, and those of a
+    // transparent image can lose a column. The white is the glyphs' cover.
+    QImage cover(QSize(width, StageToDevice(cellHeight_, scale_)) + QSize(2 * room + 2, 2 * room + 2),
+                 QImage::Format_RGB32);
+    cover.fill(Qt::black);
+    QPainter painter(&cover);
+    DrawGlyphs(painter, corner, line, text, Qt::white);
     painter.end();
+    const QImage canvas = InkOfCover(cover, fontColour_);
     TextInk ink;
     if (const QRect bounds = InkBounds(canvas); !bounds.isEmpty())
         ink = TextInk{canvas.copy(bounds), bounds.topLeft() - corner};
@@ -251,24 +270,45 @@ const ImageCanvas::TextInk& ImageCanvas::InkFor(const QString& text)
     return KeepByKilobytes(inks_, key, std::move(ink), bytes, oversizedInk_);
 }
 
-void ImageCanvas::DrawGlyphs(QPainter& painter, QPoint corner, const QString& text)
+ImageCanvas::DeviceLine ImageCanvas::LayOutOnDevice(const QString& text)
 {
+    DeviceLine line;
+    FontRuler* ruler = Ruler();
+    if (!ruler || PixelSizeOnDevice(ruler->PixelSize(cellHeight_), scale_) >= kLargestDeviceGlyph) {
+        line.Font = CurrentFace().Font;
+        line.Scaled = true;
+        line.Width = static_cast<int>(std::ceil(CurrentFace().Metrics.horizontalAdvance(text) * scale_));
+        return line;
+    }
+    line.Run = ruler->DeviceGlyphs(cellHeight_, scale_, text);
+    if (line.Run) {
+        line.Width = line.Run->Width;
+    } else {
+        line.Font = CurrentFace().Font;
+        line.Font.setPixelSize(PixelSizeOnDevice(line.Font.pixelSize(), scale_));
+        line.Width = QFontMetrics(line.Font).horizontalAdvance(text);
+    }
+    return line;
+}
+
+void ImageCanvas::DrawGlyphs(QPainter& painter, QPoint corner, const DeviceLine& line, const QString& text,
+                             const QColor& colour)
+{
+    // Up to kLargestDeviceGlyph the text is laid out by the font at its size
+    // on the device, not at the stage's size and scaled: the glyphs that the
+    // font draws at a size stand where its advances at that size put them.
+    // Plain text is drawn as a glyph run of the face: nothing is shaped, and
+    // the pixels are the font's.
     painter.save();
     painter.translate(corner);
-    if (scale_ != 1.0)
+    painter.setPen(colour);
+    if (line.Scaled)
         painter.scale(scale_, scale_);
-    painter.setPen(fontColour_);
-    // Plain text is drawn as a glyph run of the face at its size: nothing is
-    // shaped, and the pixels are the font's.
-    std::optional<FontRuler::Line> line;
-    FontRuler* ruler = Ruler();
-    if (ruler && ruler->PixelSize(cellHeight_) * scale_ < kLargestCachedGlyph)
-        line = ruler->Glyphs(cellHeight_, text);
-    if (line) {
-        painter.drawGlyphRun(QPointF(0, line->Ascent), line->Glyphs);
+    if (line.Run) {
+        painter.drawGlyphRun(QPointF(0, line.Run->Ascent), line.Run->Glyphs);
     } else {
-        painter.setFont(CurrentFace().Font);
-        painter.drawText(0, CurrentFace().Metrics.ascent(), text);
+        painter.setFont(line.Font);
+        painter.drawText(0, QFontMetrics(line.Font).ascent(), text);
     }
     painter.restore();
 }
@@ -288,9 +328,11 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
             seen_.clear();
         seen_.insert(key);
         const int room = StageToDevice(cellHeight_, scale_);
-        Paint(cell.adjusted(-room, -room, room, room), [&](QPainter& painter) {
+        const DeviceLine line = LayOutOnDevice(s);
+        const QRect drawn(cell.topLeft(), QSize(std::max(cell.width(), line.Width), cell.height()));
+        Paint(drawn.adjusted(-room, -room, room, room), [&](QPainter& painter) {
             painter.fillRect(cell, brush_);
-            DrawGlyphs(painter, cell.topLeft(), s);
+            DrawGlyphs(painter, cell.topLeft(), line, s, fontColour_);
         });
         return;
     }

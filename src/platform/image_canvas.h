@@ -111,10 +111,21 @@ private:
     // drawn; nothing when the face cannot be had raw.
     FontRuler* Ruler();
     const TextInk& InkFor(const QString& text);
-    // The text's glyphs in the current font and colour, the top left corner
-    // of its cell at corner (device pixels), at the canvas's scale. Both ways
-    // a text is drawn go through here, so that they give the same pixels.
-    void DrawGlyphs(QPainter& painter, QPoint corner, const QString& text);
+    // A text laid out by the font at its size on the device: the face's
+    // glyph run where the ruler can tell, else the font itself; large text
+    // by the font at the stage's size, scaled.
+    struct DeviceLine {
+        std::optional<FontRuler::Line> Run;
+        QFont Font;
+        bool Scaled = false;
+        int Width = 0;  // device pixels
+    };
+    DeviceLine LayOutOnDevice(const QString& text);
+    // The line's glyphs in colour, the top left corner of its cell at corner
+    // (device pixels). Both ways a text is drawn go through here, so that
+    // they give the same pixels.
+    void DrawGlyphs(QPainter& painter, QPoint corner, const DeviceLine& line, const QString& text,
+                    const QColor& colour);
     // The text's width in stage pixels at the current font.
     int Advance(const QString& text);
     // Draws with the batch's painter or one of its own, and reports the

@@ -35,7 +35,9 @@ constexpr TCalendarColumn kColumns[] = {{100, 305, 4, 7}, {450, 665, 8, 10}};
 constexpr int kFirstRowY = 80;
 constexpr int kRowHeight = 17;
 constexpr int kIndent = 10;
-constexpr int kClassGap = 6;  // at least, between a tournament's line and its class letter
+// A tournament's line may reach up to its class letter, with one pixel of
+// the page between them: the longest names fit whole in the game's font.
+constexpr int kClassGap = 1;
 
 // The page prints the second tournament one letter short of its name in the
 // calendar, which the town screen and the questions use.
@@ -82,10 +84,11 @@ void DrawColumn(Canvas& canvas, const TCalendarColumn& column)
             return;
         }
         const TCalendarEntry& tournament = CalendarEntry(t);
-        // The longest names stop short of their class letter.
+        // A name is cut only where it would run into its class letter.
         const std::string line = DayOrdinal(tournament.Day) + ": " + std::string(PrintedName(t));
-        canvas.TextOut(column.X + kIndent, y, FitToWidth(canvas, line, column.ClassX - column.X - kClassGap));
-        canvas.TextOut(column.ClassX + kIndent, y, ClassLetter(tournament.Class));
+        const int lineX = column.X + kIndent, letterX = column.ClassX + kIndent;
+        canvas.TextOut(lineX, y, FitToWidth(canvas, line, letterX - lineX - kClassGap));
+        canvas.TextOut(letterX, y, ClassLetter(tournament.Class));
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -50,6 +51,23 @@ QPushButton* AddButton(QWidget* parent, const QString& caption, int left, int to
     auto* button = new QPushButton(caption, parent);
     Place(button, left, top, 75, 25);
     return button;
+}
+
+// The text as a read-only box shows it: whole where it fits, else cut to the
+// box with an ellipsis, so that no text ends mid-letter at the box's edge.
+// The whole text is the box's tooltip then.
+void SetShownText(QLineEdit* box, const QString& text)
+{
+    // QLineEdit keeps two pixels clear on each side of its text.
+    constexpr int kLineEditTextMargin = 2;
+    // Measured in the font and margins the box shows with.
+    box->ensurePolished();
+    const QMargins margins = box->textMargins();
+    const int room = box->contentsRect().width() - margins.left() - margins.right() - 2 * kLineEditTextMargin;
+    const QString shown = box->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    box->setText(shown);
+    box->setToolTip(shown == text ? QString() : text);
+    box->setCursorPosition(0);
 }
 
 void CentreOnScreen(QWidget* dialog)
@@ -132,12 +150,23 @@ HighscoreDialog::HighscoreDialog(QWidget* parent)
     }
 }
 
+void HighscoreDialog::Fill(const HighscoreTexts& texts)
+{
+    for (int row = 0; row < 5; ++row) {
+        // The table writes an entry not yet taken as a blank name of 0 years
+        // and 0 points; the row shows as empty as it is.
+        const auto isZero = [](const std::string& number) { return number.empty() || number == "0"; };
+        const bool empty = texts[row].empty() && isZero(texts[row + 5]) && isZero(texts[row + 10]);
+        for (int column = 0; column < 3; ++column) {
+            const int n = 5 * column + row;
+            SetShownText(edits_[n], empty ? QString() : QString::fromStdString(texts[n]));
+        }
+    }
+}
+
 void HighscoreDialog::Run(const HighscoreTexts& texts)
 {
-    for (int n = 0; n < 15; ++n) {
-        edits_[n]->setText(QString::fromStdString(texts[n]));
-        edits_[n]->setCursorPosition(0);
-    }
+    Fill(texts);
     CentreOnScreen(this);
     exec();
 }

@@ -31,6 +31,9 @@ public:
     explicit HighscoreDialog(QWidget* parent);
     // Shows the fifteen texts until OK.
     void Run(const HighscoreTexts& texts);
+    // The fifteen texts as the table shows them: empty rows empty, and what
+    // does not fit its box cut with an ellipsis.
+    void Fill(const HighscoreTexts& texts);
 
 private:
     std::array<QLineEdit*, 15> edits_{};
