@@ -519,6 +519,8 @@ int PrintPeakMemory(const States& states)
         if (!bench.Error.empty())
             break;
         bench.Window->Form().State() = *states.at(screen.Name);
+        // Over a blank stage, so that a screen like the one before shows too.
+        bench.ShowBlank();
         bench.PaintAndShow();
         if (screen.EffectFrame)
             bench.EffectFrame();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 struct ScaledPictures::Batches {
     QMutex Mutex;
@@ -54,6 +55,9 @@ const QImage& ScaledPictures::Keep(const Key& key, QImage scaled)
 
 void ScaledPictures::Prepare(std::vector<PictureToPrepare> pictures)
 {
+    std::erase_if(pictures, [this](const PictureToPrepare& p) {
+        return cache_.contains(Key{p.Id, p.Size.width(), p.Size.height()});
+    });
     std::uint64_t batch;
     {
         QMutexLocker lock(&batches_->Mutex);
