@@ -28,9 +28,10 @@
 // and its repaint is one effect frame drawn over the duel the window shows:
 // the step of the duel's animations.
 //
-// With --peak-memory the program measures no time: it walks a window on the
-// full 4K screen through every screen, the pictures scaled ahead each time,
-// and prints its peak memory ("peak-memory-mb N") for the table.
+// With --peak-memory the program measures no time: it shows a window on the
+// full 4K screen with the title, its pictures scaled ahead, and prints its
+// peak memory ("started-peak-memory-mb N"), then walks it through every
+// screen and prints it again ("peak-memory-mb N"), for the table.
 //
 // The offscreen platform gets one 3840 x 2160 screen unless QT_QPA_PLATFORM
 // names another platform. Settings and savegames go to a folder of the
@@ -509,8 +510,16 @@ void RegisterAll(const States& states)
         }
 }
 
-// The peak memory of a window on the full 4K screen that has shown every
-// screen, each with the pictures scaled ahead, in MB.
+// The peak memory of a window on the full 4K screen, in MB: as it starts
+// (the title shown and the screens' pictures scaled ahead), then after it has
+// shown every screen (the kept pictures as many as their cache holds).
+double PeakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
 int PrintPeakMemory(const States& states)
 {
     const SizeCase& fourK = SizeOf(SizeId::FourK);
@@ -525,14 +534,14 @@ int PrintPeakMemory(const States& states)
         if (screen.EffectFrame)
             bench.EffectFrame();
         BenchWindow::WaitForPicturesScaledAhead();
+        if (screen.Name == std::string("title"))
+            std::printf("started-peak-memory-mb %.1f\n", PeakMemoryMb());
     }
     if (!bench.Error.empty()) {
         std::fprintf(stderr, "paint_bench: %s\n", bench.Error.c_str());
         return 1;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak-memory-mb %.1f\n", usage.ru_maxrss / 1024.0);
+    std::printf("peak-memory-mb %.1f\n", PeakMemoryMb());
     return 0;
 }
 
