@@ -147,7 +147,8 @@ void ImageCanvas::SetScale(double scale, PictureFilter filter)
     }
     scaled_.SetFilter(filter);
     scale_ = scale;
-    if (renewed && scale_ != 1.0)
+    // Only an enlargement takes long enough to scale to be worth it.
+    if (renewed && scale_ > 1.0)
         PrepareScreenPictures();
 }
 

@@ -85,9 +85,16 @@ void ScaledPictures::Prepare(std::vector<PictureToPrepare> pictures)
         }
     };
     // Started from the event loop, so that the paint of the new scale goes
-    // first and makes what it needs itself.
+    // first and makes what it needs itself; not at all when the scale went
+    // by meanwhile (a window settling on its size passes through several).
     QMetaObject::invokeMethod(
-        &receiver_, [run = std::move(run)] { QThreadPool::globalInstance()->start(run); }, Qt::QueuedConnection);
+        &receiver_,
+        [run = std::move(run), batches = batches_, batch] {
+            QMutexLocker lock(&batches->Mutex);
+            if (batches->Current == batch)
+                QThreadPool::globalInstance()->start(run);
+        },
+        Qt::QueuedConnection);
 }
 
 void ScaledPictures::TakePrepared()
