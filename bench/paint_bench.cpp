@@ -10,7 +10,15 @@
 //
 //   BM_FirstPaint/SCREEN/SIZE  a fresh window shown blank at the size (with
 //                              the screen's game), then the screen painted
-//                              and shown
+//                              and shown; the pictures the window scales
+//                              ahead when it takes its size are ready (that
+//                              is waited for, not measured), as when the
+//                              player comes to the screen from another
+//   BM_FirstPaintAfterZoom/SCREEN/SIZE
+//                              a window showing the screen at another size
+//                              (2x, or 1x for 2x) taken to the size with the
+//                              View menu, until the screen shows at it: the
+//                              screen shown makes its own pictures at once
 //   BM_Repaint/SCREEN/SIZE     the screen painted and shown again, whole
 //                              (over the stage made blank, not measured: the
 //                              window paints only where the stage changes)
@@ -19,6 +27,11 @@
 // For duel_effect the first paint is the duel's followed by one effect frame,
 // and its repaint is one effect frame drawn over the duel the window shows:
 // the step of the duel's animations.
+//
+// With --peak-memory the program measures no time: it shows a window on the
+// full 4K screen with the title, its pictures scaled ahead, and prints its
+// peak memory ("started-peak-memory-mb N"), then walks it through every
+// screen and prints it again ("peak-memory-mb N"), for the table.
 //
 // The offscreen platform gets one 3840 x 2160 screen unless QT_QPA_PLATFORM
 // names another platform. Settings and savegames go to a folder of the
@@ -43,7 +56,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QWindow>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -84,12 +100,22 @@ struct SizeCase {
     const char* Name;
     // The View menu's item that gives the size.
     const char* MenuItem;
+    // The size a window comes from to it, for the first paint after a zoom.
+    SizeId ZoomedFrom;
 };
 constexpr SizeCase kSizes[] = {
-    {SizeId::One, "1x", "&1x"},
-    {SizeId::Two, "2x", "&2x"},
-    {SizeId::FourK, "4k", "&Full screen"},
+    {SizeId::One, "1x", "&1x", SizeId::Two},
+    {SizeId::Two, "2x", "&2x", SizeId::One},
+    {SizeId::FourK, "4k", "&Full screen", SizeId::Two},
 };
+
+const SizeCase& SizeOf(SizeId id)
+{
+    for (const SizeCase& size : kSizes)
+        if (size.Id == id)
+            return size;
+    return kSizes[0];
+}
 
 struct ScreenCase {
     const char* Name;
@@ -191,30 +217,49 @@ struct BenchWindow {
         View = static_cast<GameView*>(Window->centralWidget());
         View->installEventFilter(&Counter);
         Window->show();
-        // The player's way to the size: the View menu.
-        QAction* item = nullptr;
-        for (QAction* action : Window->findChildren<QAction*>())
-            if (action->text() == QLatin1String(size.MenuItem))
-                item = action;
-        if (!item) {
-            Error = std::string("no View menu item ") + size.MenuItem;
+        if (!TakeSize(size, false))
             return;
-        }
-        item->trigger();
-        QElapsedTimer waited;
-        waited.start();
-        while (!AtSize(size.Id) && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!AtSize(size.Id)) {
-            Error = "the window did not reach the size " + std::string(size.Name);
-            return;
-        }
         // What showing and resizing left to do, the first paints included.
         for (int round = 0; round < 5; ++round)
             QCoreApplication::processEvents();
         // The town's and the shop's sounds would paint now and then.
         Window->SetAmbientInterval(AmbientTimer::Town, 0);
         Window->SetAmbientInterval(AmbientTimer::Shop, 0);
+        WaitForPicturesScaledAhead();
+    }
+
+    // The player's way to the size: the View menu, until the window has it
+    // (and, untilShown, has shown its stage at it).
+    bool TakeSize(const SizeCase& size, bool untilShown)
+    {
+        QAction* item = nullptr;
+        for (QAction* action : Window->findChildren<QAction*>())
+            if (action->text() == QLatin1String(size.MenuItem))
+                item = action;
+        if (!item) {
+            Error = std::string("no View menu item ") + size.MenuItem;
+            return false;
+        }
+        const int before = Counter.Paints;
+        item->trigger();
+        QElapsedTimer waited;
+        waited.start();
+        while ((!AtSize(size.Id) || (untilShown && Counter.Paints == before)) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!AtSize(size.Id)) {
+            Error = "the window did not reach the size " + std::string(size.Name);
+            return false;
+        }
+        return true;
+    }
+
+    // The window scales pictures ahead on the application's thread pool,
+    // starting from its event loop, and keeps them when it is next idle.
+    static void WaitForPicturesScaledAhead()
+    {
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
     }
 
     bool AtSize(SizeId size) const
@@ -315,6 +360,39 @@ void FirstPaint(benchmark::State& state, const SizeCase& size, const TGameState&
     }
 }
 
+// A window showing the screen at the size it comes from, its pictures there
+// scaled ahead (not measured); then the View menu takes it to the size and
+// the screen shows at it. The zoom's own work (the window's new size, the
+// stage's new image) is part of it, as the player waits for all of it.
+void FirstPaintAfterZoom(benchmark::State& state, const SizeCase& size, const TGameState& screen)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = std::make_unique<BenchWindow>(SizeOf(size.ZoomedFrom), screen);
+        if (bench->Error.empty()) {
+            bench->ShowScreen();
+            bench->PaintAndShow();
+            BenchWindow::WaitForPicturesScaledAhead();
+        }
+        if (!bench->Error.empty()) {
+            state.SkipWithError(bench->Error.c_str());
+            break;
+        }
+        state.ResumeTiming();
+        const bool taken = bench->TakeSize(size, true);
+        state.PauseTiming();
+        if (!taken) {
+            state.SkipWithError(bench->Error.c_str());
+            break;
+        }
+        bench->Report(state);
+        // What the new size set going is not left to the next window.
+        BenchWindow::WaitForPicturesScaledAhead();
+        bench.reset();
+        state.ResumeTiming();
+    }
+}
+
 // A repaint is the whole screen painted again over the stage made blank
 // (not measured), so that it is drawn whole; the duel's effect frame is drawn over
 // the duel as the window shows it, which is painted anew every few frames.
@@ -400,8 +478,8 @@ void Anchor(benchmark::State& state, const SizeCase& size)
     state.counters["stage_height"] = device.height();
 }
 
-// The names are exactly BM_Anchor/SIZE, BM_FirstPaint/SCREEN/SIZE and
-// BM_Repaint/SCREEN/SIZE (no options that would add to them), so that a
+// The names are exactly BM_Anchor/SIZE, BM_FirstPaint/SCREEN/SIZE,
+// BM_FirstPaintAfterZoom/SCREEN/SIZE and BM_Repaint/SCREEN/SIZE (no options that would add to them), so that a
 // filter or a script can find them.
 void RegisterAll(const States& states)
 {
@@ -419,12 +497,52 @@ void RegisterAll(const States& states)
                                              FirstPaint(state, size, game, effect);
                                          })
                 ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_FirstPaintAfterZoom/" + tail).c_str(),
+                                         [&size, &game](benchmark::State& state) {
+                                             FirstPaintAfterZoom(state, size, game);
+                                         })
+                ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("BM_Repaint/" + tail).c_str(),
                                          [&size, &game, effect](benchmark::State& state) {
                                              Repaint(state, size, game, effect);
                                          })
                 ->Unit(benchmark::kMillisecond);
         }
+}
+
+// The peak memory of a window on the full 4K screen, in MB: as it starts
+// (the title shown and the screens' pictures scaled ahead), then after it has
+// shown every screen (the kept pictures as many as their cache holds).
+double PeakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+int PrintPeakMemory(const States& states)
+{
+    const SizeCase& fourK = SizeOf(SizeId::FourK);
+    BenchWindow bench(fourK, *states.at("title"));
+    for (const ScreenCase& screen : kScreens) {
+        if (!bench.Error.empty())
+            break;
+        bench.Window->Form().State() = *states.at(screen.Name);
+        // Over a blank stage, so that a screen like the one before shows too.
+        bench.ShowBlank();
+        bench.PaintAndShow();
+        if (screen.EffectFrame)
+            bench.EffectFrame();
+        BenchWindow::WaitForPicturesScaledAhead();
+        if (screen.Name == std::string("title"))
+            std::printf("started-peak-memory-mb %.1f\n", PeakMemoryMb());
+    }
+    if (!bench.Error.empty()) {
+        std::fprintf(stderr, "paint_bench: %s\n", bench.Error.c_str());
+        return 1;
+    }
+    std::printf("peak-memory-mb %.1f\n", PeakMemoryMb());
+    return 0;
 }
 
 // The offscreen platform warns of every window that it cannot pass its size
@@ -465,6 +583,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietSizeHints);
     QApplication app(argc, argv);
     const States states = ScreenStates();
+    if (argc == 2 && std::string(argv[1]) == "--peak-memory")
+        return PrintPeakMemory(states);
     RegisterAll(states);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

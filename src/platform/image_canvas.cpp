@@ -1,5 +1,6 @@
 #include "platform/image_canvas.h"
 
+#include "core/picture_id.h"
 #include "platform/font_ruler.h"
 #include "platform/kilobyte_cache.h"
 #include "platform/stage_geometry.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,16 @@ constexpr int kTextCacheKilobytes = 16 * 1024;
 // The text widths, and the texts drawn once, kept: far more than the texts
 // of any screen.
 constexpr qsizetype kMostTexts = 4096;
+
+// The pictures that make the screens, the duel's included, scaled ahead for
+// a new scale: from the town every screen is one or two clicks away. The
+// duel's effect frames are small and scaled as they come. In the order the
+// player is likely to want them; the screen shown makes its own at once.
+constexpr TPictureId kScreenPictures[] = {
+    picTown,         picBand,           picShop,          picCalendarHeading,    picArena,
+    picPlayerFigure, picOpponentFigure, picScoreBoardBar, picScoreBoardLeftPost, picScoreBoardRightPost,
+    picTitle,
+};
 
 // The smallest rectangle that holds every pixel of image that is not
 // wholly transparent; empty when there is none.
@@ -137,6 +149,7 @@ const QImage& ImageCanvas::Picture(int id)
 
 void ImageCanvas::SetScale(double scale, PictureFilter filter)
 {
+    const bool renewed = scale != scale_ || filter != scaled_.Filter();
     if (scale != scale_) {
         // The pictures and texts of the old scale are not shown again soon.
         scaled_.Clear();
@@ -145,6 +158,23 @@ void ImageCanvas::SetScale(double scale, PictureFilter filter)
     }
     scaled_.SetFilter(filter);
     scale_ = scale;
+    // Only an enlargement takes long enough to scale to be worth it.
+    if (renewed && scale_ > 1.0)
+        PrepareScreenPictures();
+}
+
+QSize ImageCanvas::ScaledSize(const QImage& picture) const
+{
+    return QSize(StageToDevice(picture.width(), scale_), StageToDevice(picture.height(), scale_));
+}
+
+void ImageCanvas::PrepareScreenPictures()
+{
+    std::vector<PictureToPrepare> pictures;
+    for (const TPictureId id : kScreenPictures)
+        if (const QImage& picture = Picture(id); !picture.isNull())
+            pictures.push_back({id, picture, ScaledSize(picture)});
+    scaled_.Prepare(std::move(pictures));
 }
 
 QSize ImageCanvas::PictureSize(int id) { return Picture(id).size(); }
@@ -203,8 +233,7 @@ void ImageCanvas::DrawPicturePart(int id, const QImage& picture, QRect source, Q
     }
     // The whole picture scaled once, and the part cut from it: a strip of
     // frames is scaled as one picture, so its frames keep their seams.
-    const QSize size(StageToDevice(picture.width(), scale_), StageToDevice(picture.height(), scale_));
-    const QImage& scaled = scaled_.Get(id, picture, size);
+    const QImage& scaled = scaled_.Get(id, picture, ScaledSize(picture));
     const QRect from(StageToDevice(source.left(), scale_), StageToDevice(source.top(), scale_),
                      StageToDevice(source.right() + 1, scale_) - StageToDevice(source.left(), scale_),
                      StageToDevice(source.bottom() + 1, scale_) - StageToDevice(source.top(), scale_));

@@ -133,6 +133,10 @@ private:
     void Paint(const QRect& touched, const std::function<void(QPainter&)>& draw);
     // Draws the part source of picture id into the stage rectangle target.
     void DrawPicturePart(int id, const QImage& picture, QRect source, QRect target);
+    // The picture's size in device pixels at the canvas's scale.
+    QSize ScaledSize(const QImage& picture) const;
+    // Has the screens' pictures scaled ahead for the canvas's scale.
+    void PrepareScreenPictures();
 
     QImage& image_;
     std::function<void(const QRegion&)> changed_;

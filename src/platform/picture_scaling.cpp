@@ -1,0 +1,109 @@
+#include "platform/picture_scaling.h"
+
+#include "platform/stored_picture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// One device pixel's share of the picture along one axis: the picture pixel
+// First, blended with the next one by Next / kWhole where the device pixel
+// reaches over their seam (it never covers more than two at an enlargement).
+struct Share {
+    int First;
+    int Next;
+};
+constexpr int kWhole = 256;
+
+// The shares of the device pixels across length device pixels for a line
+// of pictureLength pixels, each taken as factor blocks: device pixel d
+// covers the blocks from d * blocks / length to (d + 1) * blocks / length,
+// counted here in 1/length of a block so that the sums stay whole.
+std::vector<Share> Shares(int pictureLength, int length, int factor)
+{
+    const std::int64_t blocks = std::int64_t{pictureLength} * factor;
+    const std::int64_t pixelSpan = std::int64_t{factor} * length;  // one picture pixel, in those units
+    std::vector<Share> shares(static_cast<std::size_t>(length));
+    for (int d = 0; d < length; ++d) {
+        const std::int64_t from = d * blocks;
+        const std::int64_t to = from + blocks;
+        const int first = static_cast<int>(from / pixelSpan);
+        const std::int64_t seam = (first + 1) * pixelSpan;
+        if (to <= seam || first + 1 >= pictureLength) {
+            shares[d] = {std::min(first, pictureLength - 1), 0};
+            continue;
+        }
+        shares[d] = {first, static_cast<int>(((to - seam) * kWhole + blocks / 2) / blocks)};
+    }
+    return shares;
+}
+
+// a and b blended, b by weight / kWhole, each of the four 8-bit channels
+// (premultiplied where there is alpha, so that they blend as they are).
+inline std::uint32_t Blend(std::uint32_t a, std::uint32_t b, int weight)
+{
+    const std::uint32_t keep = kWhole - weight;
+    const std::uint32_t redBlue = (((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight) >> 8) & 0xff00ffu;
+    const std::uint32_t alphaGreen = (((a >> 8) & 0xff00ffu) * keep + ((b >> 8) & 0xff00ffu) * weight) & 0xff00ff00u;
+    return redBlue | alphaGreen;
+}
+
+void ScaleLine(const std::uint32_t* picture, const std::vector<Share>& shares, std::uint32_t* line)
+{
+    for (std::size_t d = 0; d < shares.size(); ++d) {
+        const Share s = shares[d];
+        line[d] = s.Next ? Blend(picture[s.First], picture[s.First + 1], s.Next) : picture[s.First];
+    }
+}
+
+// Sharp pixels between whole factors in one pass at the final size: no
+// enlarged picture is made. Across, each device row is one picture row
+// scaled, or two blended at a seam; a row like the one above is copied.
+QImage ScaleInBlocks(const QImage& picture, QSize size, int factor)
+{
+    const QImage source = PaintReady(picture);
+    const std::vector<Share> across = Shares(source.width(), size.width(), factor);
+    const std::vector<Share> down = Shares(source.height(), size.height(), factor);
+    QImage scaled(size, source.format());
+    const auto row = [&source](int y) { return reinterpret_cast<const std::uint32_t*>(source.constScanLine(y)); };
+    std::vector<std::uint32_t> upper(across.size()), lower(across.size());
+    const std::size_t lineBytes = across.size() * sizeof(std::uint32_t);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(scaled.scanLine(y));
+        const Share s = down[y];
+        if (s.Next == 0) {
+            if (y > 0 && down[y - 1].Next == 0 && down[y - 1].First == s.First)
+                std::memcpy(line, scaled.constScanLine(y - 1), lineBytes);
+            else
+                ScaleLine(row(s.First), across, line);
+            continue;
+        }
+        ScaleLine(row(s.First), across, upper.data());
+        ScaleLine(row(s.First + 1), across, lower.data());
+        for (std::size_t x = 0; x < across.size(); ++x)
+            line[x] = Blend(upper[x], lower[x], s.Next);
+    }
+    return scaled;
+}
+
+}  // namespace
+
+QImage ScalePicture(const QImage& picture, QSize size, PictureFilter filter)
+{
+    if (picture.isNull() || size.isEmpty() || picture.size() == size)
+        return picture;
+    if (filter == PictureFilter::Smooth)
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    const int width = picture.width();
+    const int height = picture.height();
+    if (size.width() % width == 0 && size.height() % height == 0)
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (size.width() < width || size.height() < height)
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int factor = std::max((size.width() + width - 1) / width, (size.height() + height - 1) / height);
+    return ScaleInBlocks(picture, size, factor);
+}
