@@ -156,28 +156,30 @@ std::optional<StageOnScreen> FindTitleStage(const QImage& screen)
     for (const auto& f : faces)
         if (f.second.Rows >= 8)
             found.push_back(f);
-    // The lowest two faces: "Continue", when it shows, stands above them.
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.second.FirstRow != b.second.FirstRow ? a.second.FirstRow > b.second.FirstRow
-                                                      : a.second.Rows > b.second.Rows;
-    });
-    if (found.size() < 2)
-        return std::nullopt;
-    auto left = found[0], right = found[1];
-    if (left.first.first > right.first.first)
-        std::swap(left, right);
-    StageOnScreen stage;
-    stage.Scale = double(right.first.second - left.first.first) / (547 - 243);
-    stage.Left = left.first.first - 243 * stage.Scale;
-    stage.Top = left.second.FirstRow - 493 * stage.Scale;
-    // Both faces as wide and high as the scale makes them.
-    const auto near = [&](double a, double b) { return std::abs(a - b) <= 1.5; };
-    if (!near(left.first.second - left.first.first, 114 * stage.Scale) ||
-        !near(right.first.second - right.first.first, 114 * stage.Scale) ||
-        !near(left.second.LastRow + 1 - left.second.FirstRow, 54 * stage.Scale) ||
-        !near(right.second.FirstRow, left.second.FirstRow))
-        return std::nullopt;
-    return stage;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second.Rows > b.second.Rows; });
+    // The two faces side by side as the scale places them; "Continue", when
+    // it shows, stands above them and pairs with neither.
+    const auto stageOf = [](auto left, auto right) -> std::optional<StageOnScreen> {
+        if (left.first.first > right.first.first)
+            std::swap(left, right);
+        StageOnScreen stage;
+        stage.Scale = double(right.first.second - left.first.first) / (547 - 243);
+        stage.Left = left.first.first - 243 * stage.Scale;
+        stage.Top = left.second.FirstRow - 493 * stage.Scale;
+        // Both faces as wide and high as the scale makes them.
+        const auto near = [&](double a, double b) { return std::abs(a - b) <= 1.5; };
+        if (!near(left.first.second - left.first.first, 114 * stage.Scale) ||
+            !near(right.first.second - right.first.first, 114 * stage.Scale) ||
+            !near(left.second.LastRow + 1 - left.second.FirstRow, 54 * stage.Scale) ||
+            !near(right.second.FirstRow, left.second.FirstRow))
+            return std::nullopt;
+        return stage;
+    };
+    for (std::size_t i = 0; i < found.size() && i < 4; ++i)
+        for (std::size_t j = i + 1; j < found.size() && j < 4; ++j)
+            if (const std::optional<StageOnScreen> stage = stageOf(found[i], found[j]))
+                return stage;
+    return std::nullopt;
 }
 
 // The game window's contents size (menu and game area).
