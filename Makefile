@@ -17,8 +17,11 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 SEASONS ?= 100
-# Cached compilations are found again from a checkout in another folder.
+# Cached compilations are found again from a checkout in another folder:
+# paths inside it are hashed as relative ones, and the folder itself (which
+# debug information would otherwise add to every hash) is left out.
 export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
 GAME_PACKAGES := build-essential cmake ccache pkgconf qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev \
