@@ -11,8 +11,11 @@
 #include "support/fake_host.h"
 #include "support/script_runner.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,43 @@ TEST(RecentSavegames, TheDialogsStartInTheFolderOfTheLastOne)
     EXPECT_EQ(SavegameFolder({elsewhere + "/ann.sav", careers + "/bo.sav"}, careers), elsewhere);
     EXPECT_EQ(SavegameFolder({elsewhere + "/gone/ann.sav", elsewhere + "/bo.sav"}, careers), careers)
         << "a folder that is gone";
+}
+
+// The career the title's Continue opens leads the list, as a career, before
+// the files; "(none)" only when there is neither.
+TEST(RecentSavegames, TheCareerToContinueComesFirst)
+{
+    static int argc = 1;
+    static char name[] = "recent_savegames_test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+    const TempDir dir;
+    DiskHost host(dir);
+    const auto texts = [](const QMenu& menu) {
+        QStringList shown;
+        for (const QAction* action : menu.actions())
+            shown.append(action->isSeparator() ? QStringLiteral("--") : action->text());
+        return shown;
+    };
+    bool continued = false;
+    const RecentSavegames::Continuation continuation{QStringLiteral("Continue: Bea & Co, year 2"),
+                                                     [&] { continued = true; }};
+    QMenu menu;
+    host.Recent.FillMenu(menu, [](const QString&) {});
+    EXPECT_EQ(texts(menu), QStringList{QStringLiteral("(none)")});
+    host.Recent.FillMenu(menu, [](const QString&) {}, continuation);
+    EXPECT_EQ(texts(menu), (QStringList{QStringLiteral("&0 Continue: Bea && Co, year 2"), QStringLiteral("--")}));
+
+    std::ofstream(dir / "a.sav") << "a savegame";
+    host.Recent.Use(dir / "a.sav");
+    host.Recent.FillMenu(menu, [](const QString&) {}, continuation);
+    const QStringList shown = texts(menu);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral("&0 Continue: Bea && Co, year 2"));
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("&1 "))) << shown[2].toStdString();
+    menu.actions().first()->trigger();
+    EXPECT_TRUE(continued);
 }
 
 }  // namespace

@@ -124,7 +124,16 @@ void MainWindow::BuildMenu()
     menuItems_ = built.Actions;
     recentMenu_ = built.Lists.at(TMenuCommand::OpenRecent);
     // Filled when it opens, so that a savegame removed meanwhile is left out.
-    const auto fillRecent = [this] { recent_.FillMenu(*recentMenu_, [this](const QString& path) { OpenRecent(path); }); };
+    // The career that Continue opens comes first, as a career rather than a file.
+    const auto fillRecent = [this] {
+        const TGameState::TContinueOffer& offer = form_.State().ContinueOffer;
+        std::optional<RecentSavegames::Continuation> continuation;
+        if (!offer.Path.empty())
+            continuation = RecentSavegames::Continuation{
+                QStringLiteral("Continue: %1, year %2").arg(QString::fromStdString(offer.Name)).arg(offer.Year),
+                [this] { form_.ContinueClick(); }};
+        recent_.FillMenu(*recentMenu_, [this](const QString& path) { OpenRecent(path); }, continuation);
+    };
     connect(recentMenu_, &QMenu::aboutToShow, this, fillRecent);
     fillRecent();
     SetSoundMenuChecked(true);

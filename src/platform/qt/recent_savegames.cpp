@@ -64,9 +64,16 @@ QStringList RecentSavegames::Shown() const
 
 QString RecentSavegames::DialogFolder(const QString& careers) const { return SavegameFolder(Stored(), careers); }
 
-void RecentSavegames::FillMenu(QMenu& menu, const std::function<void(const QString& path)>& open) const
+void RecentSavegames::FillMenu(QMenu& menu, const std::function<void(const QString& path)>& open,
+                               const std::optional<Continuation>& continuation) const
 {
     menu.clear();
+    if (continuation) {
+        QString text = continuation->Text;
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        menu.addAction(QStringLiteral("&0 ") + text, &menu, continuation->Continue);
+        menu.addSeparator();
+    }
     int n = 0;
     const QString home = QDir::homePath();
     for (const QString& path : Shown()) {
@@ -78,6 +85,6 @@ void RecentSavegames::FillMenu(QMenu& menu, const std::function<void(const QStri
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         menu.addAction(QStringLiteral("&%1 %2").arg(n).arg(text), &menu, [open, path] { open(path); });
     }
-    if (n == 0)
+    if (n == 0 && !continuation)
         menu.addAction(QStringLiteral("(none)"))->setEnabled(false);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QMenu;
@@ -38,8 +39,14 @@ public:
     QString DialogFolder(const QString& careers) const;
 
     // Fills the menu with the savegames shown, numbered for the keyboard;
-    // choosing one calls open with its path.
-    void FillMenu(QMenu& menu, const std::function<void(const QString& path)>& open) const;
+    // choosing one calls open with its path. With a career to continue
+    // (its words, and what continues it), that comes first.
+    struct Continuation {
+        QString Text;
+        std::function<void()> Continue;
+    };
+    void FillMenu(QMenu& menu, const std::function<void(const QString& path)>& open,
+                  const std::optional<Continuation>& continuation = std::nullopt) const;
 
 private:
     QStringList Stored() const;
