@@ -5,6 +5,7 @@
 // be written is told once and the player's own savegames go on as before.
 
 #include "support/child_process.h"
+#include "support/read_file.h"
 #include "support/script_runner.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -31,14 +31,6 @@ const std::string kNewCareer = "newgame hard Bea Example\nclick 300 520\n";
 const std::string kTournament = "key T\nkey F\nkey Enter\nkey ctrl+r\nkey Enter\nkey Escape\n";
 // Next, leaving the tournament and taking part in the next one.
 const std::string kNext = "answer yes\nanswer yes\nkey N\n";
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 long Count(const ScriptRun& run, const std::string& line)
 {

@@ -40,14 +40,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kGrey = qRgb(192, 192, 192);
 const QRgb kGreen = qRgb(0, 128, 0);
@@ -595,7 +587,7 @@ TEST_F(WindowedGame, AKilledWindowsCareerComesBackWithContinue)
         return fs::exists(folder) && fs::exists(fs::path(autosave()).replace_extension(".backup.sav"));
     })) << "no autosave after the tournament";
     std::this_thread::sleep_for(500ms);
-    const std::string saved = ReadFile(autosave());
+    const std::string saved = Read(autosave());
     game_->Kill();
 
     game_.emplace(std::vector<std::string>{ZandrelBinary(), "--seed", "6"});
@@ -611,13 +603,13 @@ TEST_F(WindowedGame, AKilledWindowsCareerComesBackWithContinue)
     ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel Championships$"); })) << "no closing question";
     ASSERT_TRUE(Shell("xdotool key alt+y"));
     EXPECT_TRUE(WaitFor([&] { return !game_->Running(); }));
-    EXPECT_TRUE(ReadFile(autosave()) == saved);
+    EXPECT_TRUE(Read(autosave()) == saved);
 
     // The script mode continues the same career to the same state.
     TempDir work;
     const ScriptRun run = RunScript("key C\nstate continued.state\n", 7, config_, work, 0, {"--autosave", folder.string()});
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-    EXPECT_TRUE(ReadFile(work.Path() / "continued.state") == saved);
+    EXPECT_TRUE(Read(work.Path() / "continued.state") == saved);
 }
 
 }  // namespace

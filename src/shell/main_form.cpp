@@ -253,11 +253,9 @@ void MainForm::Autosave()
     // The career's last autosave becomes its backup, written whole in the
     // same step as the new one: a step cut short leaves both as they were.
     std::vector<TextFileWrite> files;
-    const TextFileRead last = host_.ReadTextFile(path);
-    const TextFileRead lastHistory = host_.ReadTextFile(CompanionPath(path));
-    if (AutosaveIsWhole(path) && last.Outcome == ReadOutcome::Read && lastHistory.Outcome == ReadOutcome::Read) {
-        files.push_back({CompanionPath(backup), lastHistory.Text});
-        files.push_back({backup, last.Text});
+    if (std::optional<std::array<std::string, 2>> last = WholeAutosave(path)) {
+        files.push_back({CompanionPath(backup), std::move((*last)[0])});
+        files.push_back({backup, std::move((*last)[1])});
     }
     files.push_back({CompanionPath(path), HistoryText(text)});
     files.push_back({path, text});
@@ -289,17 +287,19 @@ void MainForm::Autosave()
     host_.ShowNotice("The career was saved automatically.");
 }
 
-bool MainForm::AutosaveIsWhole(const std::string& path) const
+std::optional<std::array<std::string, 2>> MainForm::WholeAutosave(const std::string& path) const
 {
     if (path.empty() || !historyCodec_.Decode)
-        return false;
-    const TextFileRead savegame = host_.ReadTextFile(path);
-    const TextFileRead history = host_.ReadTextFile(CompanionPath(path));
+        return std::nullopt;
+    TextFileRead savegame = host_.ReadTextFile(path);
+    TextFileRead history = host_.ReadTextFile(CompanionPath(path));
     if (savegame.Outcome != ReadOutcome::Read || history.Outcome != ReadOutcome::Read ||
         !ReadSavegame(savegame.Text, g_))
-        return false;
+        return std::nullopt;
     const std::optional<TCareerHistory> decoded = historyCodec_.Decode(history.Text);
-    return decoded && decoded->Savegame == SavegameDigest(savegame.Text);
+    if (!decoded || decoded->Savegame != SavegameDigest(savegame.Text))
+        return std::nullopt;
+    return std::array<std::string, 2>{std::move(history.Text), std::move(savegame.Text)};
 }
 
 void MainForm::Saveas1Click() { ::Saveas1Click(g_, host_, HistoryFile()); }

@@ -14,6 +14,7 @@
 #include "season/career_history.h"
 #include "shell/duel_record.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -120,7 +121,9 @@ private:
     void Autosave();
     // Whether the autosave at path and the history beside it were written
     // together and read whole.
-    bool AutosaveIsWhole(const std::string& path) const;
+    bool AutosaveIsWhole(const std::string& path) const { return WholeAutosave(path).has_value(); }
+    // The autosave's history and savegame texts, when they are whole.
+    std::optional<std::array<std::string, 2>> WholeAutosave(const std::string& path) const;
 
     TGameState& g_;
     Host& host_;

@@ -42,21 +42,21 @@ constexpr pa_usec_t kSleepAfterUs = 1'000'000;
 constexpr pa_usec_t kEndCheckMinUs = 1'000;
 constexpr pa_usec_t kEndCheckMaxUs = 1'000'000;
 
-std::optional<pa_sample_spec> SpecOf(const QAudioFormat& format)
+std::optional<pa_sample_spec> SampleFormatOf(const QAudioFormat& format)
 {
-    pa_sample_spec spec{};
+    pa_sample_spec sample{};
     switch (format.sampleFormat()) {
-    case QAudioFormat::UInt8: spec.format = PA_SAMPLE_U8; break;
-    case QAudioFormat::Int16: spec.format = PA_SAMPLE_S16NE; break;
-    case QAudioFormat::Int32: spec.format = PA_SAMPLE_S32NE; break;
-    case QAudioFormat::Float: spec.format = PA_SAMPLE_FLOAT32NE; break;
+    case QAudioFormat::UInt8: sample.format = PA_SAMPLE_U8; break;
+    case QAudioFormat::Int16: sample.format = PA_SAMPLE_S16NE; break;
+    case QAudioFormat::Int32: sample.format = PA_SAMPLE_S32NE; break;
+    case QAudioFormat::Float: sample.format = PA_SAMPLE_FLOAT32NE; break;
     default: return std::nullopt;
     }
-    spec.rate = static_cast<std::uint32_t>(format.sampleRate());
-    spec.channels = static_cast<std::uint8_t>(format.channelCount());
-    if (!pa_sample_spec_valid(&spec))
+    sample.rate = static_cast<std::uint32_t>(format.sampleRate());
+    sample.channels = static_cast<std::uint8_t>(format.channelCount());
+    if (!pa_sample_spec_valid(&sample))
         return std::nullopt;
-    return spec;
+    return sample;
 }
 
 // The sound server library's own lock, held while the stream's state is
@@ -109,8 +109,8 @@ public:
 
     void Play(std::uint64_t clip, const QByteArray& samples, const QAudioFormat& format)
     {
-        const auto spec = SpecOf(format);
-        if (!loop_ || !spec) {
+        const auto sample = SampleFormatOf(format);
+        if (!loop_ || !sample) {
             report_(clip, false);
             return;
         }
@@ -119,13 +119,13 @@ public:
         Forget(clip);
         if (feed_.Playing(clip))
             feed_.Take();
-        if (stream_ && !pa_sample_spec_equal(&*spec, &spec_))
+        if (stream_ && !pa_sample_spec_equal(&*sample, &sampleFormat_))
             GiveUpStream();
         if (const auto cut = feed_.Take())
             report_(*cut, true);
         if (!stream_) {
-            spec_ = *spec;
-            feed_.Restart(format, static_cast<qint64>(pa_usec_to_bytes(kLeadInUs, &spec_)));
+            sampleFormat_ = *sample;
+            feed_.Restart(format, static_cast<qint64>(pa_usec_to_bytes(kLeadInUs, &sampleFormat_)));
         }
         feed_.Start(clip, samples);
         StopTimer(sleep_);
@@ -214,7 +214,7 @@ private:
             return;
         pa_proplist* properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-        stream_ = pa_stream_new_with_proplist(context_, "sounds", &spec_, nullptr, properties);
+        stream_ = pa_stream_new_with_proplist(context_, "sounds", &sampleFormat_, nullptr, properties);
         pa_proplist_free(properties);
         if (!stream_) {
             EndUnheard();
@@ -224,7 +224,7 @@ private:
         pa_stream_set_write_callback(stream_, &SoundStream::WriteAsked, this);
         pa_buffer_attr buffer;
         buffer.maxlength = static_cast<std::uint32_t>(-1);
-        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatencyUs, &spec_));
+        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatencyUs, &sampleFormat_));
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
@@ -279,7 +279,7 @@ private:
 
     void Pending(std::uint64_t clip, qint64 endByte)
     {
-        const pa_usec_t endUs = pa_bytes_to_usec(static_cast<std::uint64_t>(endByte), &spec_);
+        const pa_usec_t endUs = pa_bytes_to_usec(static_cast<std::uint64_t>(endByte), &sampleFormat_);
         const pa_usec_t played = Played();
         const pa_usec_t ahead = endUs > played ? endUs - played : 0;
         pending_.push_back({clip, endUs, pa_rtclock_now() + ahead});
@@ -396,7 +396,7 @@ private:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     bool streamReady_ = false;
-    pa_sample_spec spec_{};
+    pa_sample_spec sampleFormat_{};
     ClipFeed feed_;
     std::vector<PendingEnd> pending_;
     pa_time_event* endCheck_ = nullptr;
