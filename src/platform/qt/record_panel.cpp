@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace {
 
 // Wide enough for a sentence of a few words a line.
@@ -20,15 +22,16 @@ constexpr int kRecordPanelWidth = 320;
 RecordPanel::RecordPanel(QMainWindow& window)
     : window_(window),
       dock_(new QDockWidget(QStringLiteral("Duel record"), &window)),
-      text_(new QPlainTextEdit(dock_)),
       status_(new QLabel(&window))
 {
     dock_->setObjectName(QStringLiteral("DuelRecord"));
     dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    text_->setReadOnly(true);
-    text_->setMinimumWidth(kRecordPanelWidth);
-    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    dock_->setWidget(text_);
+    // Shown later (from the View menu or its key): the text box comes before the panel is laid out.
+    QObject::connect(dock_, &QDockWidget::visibilityChanged, dock_, [this](bool visible) {
+        if (visible)
+            MakeText();
+    });
+    dock_->hide();
     window.addDockWidget(Qt::RightDockWidgetArea, dock_);
 
     // A long line is cut at the window's edge rather than widening the window.
@@ -38,22 +41,46 @@ RecordPanel::RecordPanel(QMainWindow& window)
     window.statusBar()->setSizeGripEnabled(false);
 }
 
+void RecordPanel::MakeText()
+{
+    if (text_)
+        return;
+    text_ = new QPlainTextEdit(dock_);
+    text_->setReadOnly(true);
+    text_->setMinimumWidth(kRecordPanelWidth);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    dock_->setWidget(text_);
+    ShowText(std::exchange(pendingText_, {}));
+}
+
+void RecordPanel::ShowText(const std::string& text)
+{
+    text_->setPlainText(QString::fromStdString(text));
+    // The newest line in sight.
+    text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
+}
+
 QAction* RecordPanel::Switch() const { return dock_->toggleViewAction(); }
 
 bool RecordPanel::Shown() const { return !dock_->isHidden(); }
 
 void RecordPanel::ShowAtStart(std::optional<bool> saved, QSize area, StageZoom zoom, bool fullScreen)
 {
-    dock_->setVisible(saved ? *saved : !fullScreen && RoomForPanel(area, zoom, kRecordPanelWidth));
+    const bool shown = saved ? *saved : !fullScreen && RoomForPanel(area, zoom, kRecordPanelWidth);
+    // Laid out with the window as it first shows.
+    if (shown)
+        MakeText();
+    dock_->setVisible(shown);
 }
 
 void RecordPanel::Show(const TDuelRecord& record, const std::string& statusLine)
 {
     if (record.Changes() != shownChanges_) {
         shownChanges_ = record.Changes();
-        text_->setPlainText(QString::fromStdString(DuelRecordText(record)));
-        // The newest line in sight.
-        text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
+        if (text_)
+            ShowText(DuelRecordText(record));
+        else
+            pendingText_ = DuelRecordText(record);
     }
     const QString status = QString::fromStdString(statusLine);
     // A season's summary stays until the status line has something new.

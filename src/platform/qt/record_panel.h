@@ -1,7 +1,9 @@
 #pragma once
 // The duel record's panel beside the stage and the status line under it:
 // what the record and the status line say now, and a season's summary over
-// the status line when a season ends.
+// the status line when a season ends. The panel's text box is made when the
+// panel first shows: a text box lays out its document as it is made, which
+// costs the start-up of a window that starts without the panel.
 
 #include "platform/stage_geometry.h"
 #include "shell/duel_record.h"
@@ -32,9 +34,14 @@ public:
     void ShowSummary(const std::string& statusLine, const std::string& summary);
 
 private:
+    // The text box, made with the record's text so far at the panel's first showing.
+    void MakeText();
+    void ShowText(const std::string& text);
+
     QMainWindow& window_;
     QDockWidget* dock_;
-    QPlainTextEdit* text_;
+    QPlainTextEdit* text_ = nullptr;
     QLabel* status_;
     int shownChanges_ = -1;  // the record's change count the panel shows
+    std::string pendingText_;  // the record's text while there is no text box yet
 };
