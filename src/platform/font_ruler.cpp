@@ -40,12 +40,8 @@ FontRuler::FontRuler(const QFont& font) : font_(font), raw_(QRawFont::fromFont(f
 const QRawFont& FontRuler::FaceAt(int pixelSize)
 {
     auto found = faces_.find(pixelSize);
-    if (found == faces_.end()) {
-        QFont sized = font_;
-        sized.setPixelSize(pixelSize);
-        const QRawFont face = QRawFont::fromFont(sized);
-        found = faces_.insert(pixelSize, face.isValid() ? face : ResizedCopy(pixelSize));
-    }
+    if (found == faces_.end())
+        found = faces_.insert(pixelSize, ResizedCopy(pixelSize));
     return *found;
 }
 

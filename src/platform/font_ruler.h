@@ -1,8 +1,11 @@
 #pragma once
 // The game font's sizes, widths and glyphs with the least work. Every new
-// size of a QFont goes through the system's font matching (some 0.3 ms), so
-// the sizes are searched on resized raw copies of the face, and only the
-// sizes chosen load a font. And every text a QFont lays out goes through
+// size of a QFont goes through the system's font matching (counted at the
+// start, some 2 million instructions: 3 % of the minimal Qt program's), so
+// the font is loaded once, at the ruler's own size, and every other size is a
+// resized raw copy of that face: the same face and the same rendering
+// settings at another size, which draws the same pixels as the font loaded
+// at that size. And every text a QFont lays out goes through
 // shaping; plain text is measured and drawn from the face's glyphs and
 // advances instead, which are the same (the game's font has no kerning and
 // no ligatures). A text that shaping could change (a soft hyphen, other
@@ -54,12 +57,11 @@ public:
     std::optional<Line> DeviceGlyphs(int cellHeight, double scale, const QString& text);
 
 private:
-    // The font's face at a pixel size, for widths and glyphs: the font's own
-    // engine of that size, which Qt keeps for the whole program with the
+    // The font's face at a pixel size, for widths and glyphs, kept with the
     // glyphs drawn from it.
     const QRawFont& FaceAt(int pixelSize);
-    // The raw face resized: an engine of its own, measured without loading
-    // the font at that size.
+    // The raw face resized: an engine of its own, without loading the font
+    // at that size.
     QRawFont ResizedCopy(int pixelSize) const;
     // The line of a plain text on the face, all its glyphs in the face;
     // nothing otherwise.
