@@ -1,7 +1,8 @@
 // The window's audio device against a real sound server: a private
 // PulseAudio daemon whose output is recorded. The end notice comes once the
 // last sample has been heard, a new sound cuts off the one playing at once,
-// the stream is closed in silence and the next sound is still heard whole, a
+// the stream is closed in silence and the next sound is still heard whole and
+// soon (as is a sound after a shorter pause, on the stream still open), a
 // server that goes away leaves the player working and the next sound once it
 // is back is heard; without any server, or without the sound plugin, every
 // sound still ends. Until the window's first screen shows, sounds wait.
@@ -18,8 +19,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -178,34 +182,49 @@ double PaplayEnergy(SoundServer& server, const MonitorRecording& recording, cons
 
 // A second of silence closes the stream: the server holds none, so that it
 // can let its device sleep. The next sound opens a new one and is heard
-// whole, soon after it was asked for.
-TEST_F(WavePlayerOnAServer, ASoundAfterTheStreamSleptIsHeardWholeAndSoon)
+// whole, soon after it was asked for. A sound half a second after another
+// finds the stream still open, and is heard as soon: the stream holds no
+// silence ahead of it.
+TEST_F(WavePlayerOnAServer, ASoundAfterAPauseIsHeardWholeAndSoon)
 {
+    struct Pause {
+        const char* What;
+        std::function<bool()> Wait;  // false when the stream is not as the case needs it
+    };
+    const Pause pauses[] = {
+        {"after the stream slept", [] { return WaitFor([] { return server_->PlaybackStreams() == 0; }, 5s); }},
+        {"half a second after the last sound",
+         [] {
+             std::this_thread::sleep_for(500ms);
+             return server_->PlaybackStreams() == 1;
+         }},
+    };
     Listener listener;
     std::uint32_t device = 0;
-    for (const char* file : {"klick.wav", "defend.wav"}) {
-        SCOPED_TRACE(file);
-        const double reference = PaplayEnergy(*server_, *recording_, file);
-        ASSERT_GT(reference, 0) << "paplay was not heard";
-        listener.Notices.clear();
-        device = listener.Start("klick.wav", device);
-        ASSERT_TRUE(Spin([&] { return !listener.Notices.empty(); }, 5s)) << "no end notice";
-        ASSERT_TRUE(WaitFor([] { return server_->PlaybackStreams() == 0; }, 5s)) << "the stream stays open in silence";
-        listener.Notices.clear();
+    for (const auto& pause : pauses)
+        for (const char* file : {"klick.wav", "defend.wav"}) {
+            SCOPED_TRACE(std::string(file) + " " + pause.What);
+            const double reference = PaplayEnergy(*server_, *recording_, file);
+            ASSERT_GT(reference, 0) << "paplay was not heard";
+            listener.Notices.clear();
+            device = listener.Start("klick.wav", device);
+            ASSERT_TRUE(Spin([&] { return !listener.Notices.empty(); }, 5s)) << "no end notice";
+            ASSERT_TRUE(pause.Wait()) << "the stream is not as the pause leaves it";
+            listener.Notices.clear();
 
-        const std::size_t from = recording_->Size();
-        const auto asked = std::chrono::steady_clock::now();
-        device = listener.Start(file, device);
-        ASSERT_TRUE(Spin([&] { return !listener.Notices.empty(); }, 5s)) << "no end notice";
-        const auto heard = WaitForSound(*recording_, from, 5s);
-        ASSERT_TRUE(heard) << "nothing was heard";
-        const double energy = Energy(recording_->Samples(heard->Onset, heard->End)) / reference;
-        const auto latency = recording_->TimeOf(heard->Onset) - asked;
-        std::cout << file << " after the stream slept: " << static_cast<int>(100 * energy + 0.5)
-                  << " % of paplay's energy, first sample " << Ms(latency) << " ms after it was asked for\n";
-        EXPECT_GE(energy, 0.90) << "not heard whole";
-        EXPECT_LT(latency, 50ms) << "heard late";
-    }
+            const std::size_t from = recording_->Size();
+            const auto asked = std::chrono::steady_clock::now();
+            device = listener.Start(file, device);
+            ASSERT_TRUE(Spin([&] { return !listener.Notices.empty(); }, 5s)) << "no end notice";
+            const auto heard = WaitForSound(*recording_, from, 5s);
+            ASSERT_TRUE(heard) << "nothing was heard";
+            const double energy = Energy(recording_->Samples(heard->Onset, heard->End)) / reference;
+            const auto latency = recording_->TimeOf(heard->Onset) - asked;
+            std::cout << file << " " << pause.What << ": " << static_cast<int>(100 * energy + 0.5)
+                      << " % of paplay's energy, first sample " << Ms(latency) << " ms after it was asked for\n";
+            EXPECT_GE(energy, 0.90) << "not heard whole";
+            EXPECT_LT(latency, 50ms) << "heard late";
+        }
 }
 
 TEST_F(WavePlayerOnAServer, AServerThatGoesAwayIsReplacedAtTheNextSound)

@@ -1,7 +1,9 @@
 #pragma once
 // What the window's sound stream plays (platform/qt/sound_output.cpp): the
-// clip, then silence, for ever. It counts every byte handed out, so that a
-// clip's end has its place on the stream's clock.
+// clip, then a short tail of silence, then nothing, so that the stream runs
+// dry and the server holds it until the next clip rather than playing
+// silence ahead of it. It counts every byte handed out, so that a clip's end
+// has its place on the stream's clock.
 
 #include "platform/qt/sound_format.h"
 
@@ -21,14 +23,25 @@ public:
     };
 
     // A new stream, with nothing playing: the count starts again, silence
-    // is of its format, and the first clip comes after leadIn bytes of it.
-    void Restart(const QAudioFormat& format, qint64 leadIn)
+    // is of its format, the first clip comes after leadIn bytes of it, and
+    // each clip is followed by tail bytes of it.
+    void Restart(const QAudioFormat& format, qint64 leadIn, qint64 tail)
     {
         silence_ = SilentFrame(format);
         handedOut_ = 0;
-        leadIn_ = silence_.isEmpty() ? 0 : leadIn / silence_.size() * silence_.size();
+        leadIn_ = WholeFrames(leadIn);
+        tail_ = WholeFrames(tail);
+        tailLeft_ = 0;
         Take();
     }
+
+    // The next clip comes after bytes of silence: the stream ran dry.
+    void LeadIn(qint64 bytes) { leadIn_ = WholeFrames(bytes); }
+
+    // How much of a request of size bytes to hand out: all of it while a
+    // clip plays or silence leads in to one, then what is left of the tail,
+    // then nothing.
+    qint64 Due(qint64 size) const { return playing_ || leadIn_ > 0 ? size : std::min(size, tailLeft_); }
 
     // Returns the clip it cuts off, if any.
     std::optional<std::uint64_t> Start(std::uint64_t clip, const QByteArray& samples)
@@ -38,6 +51,7 @@ public:
         samples_ = samples;
         position_ = 0;
         playing_ = true;
+        tailLeft_ = tail_;
         return cut;
     }
 
@@ -51,6 +65,8 @@ public:
         return clip_;
     }
 
+    // The last clip and its tail are handed out: the stream runs dry.
+    bool Resting() const { return !playing_ && leadIn_ == 0 && tailLeft_ == 0; }
     bool Playing() const { return playing_; }
     bool Playing(std::uint64_t clip) const { return playing_ && clip_ == clip; }
     qint64 FrameBytes() const { return silence_.size(); }
@@ -70,15 +86,21 @@ public:
             position_ += filled;
             if (position_ == samples_.size())
                 end = End{*Take(), handedOut_ + lead + filled};
+        } else {
+            tailLeft_ = std::max<qint64>(0, tailLeft_ - (size - lead));
         }
         handedOut_ += size;
         return end;
     }
 
 private:
+    qint64 WholeFrames(qint64 bytes) const { return silence_.isEmpty() ? 0 : bytes / silence_.size() * silence_.size(); }
+
     QByteArray silence_;
     qint64 handedOut_ = 0;
     qint64 leadIn_ = 0;
+    qint64 tail_ = 0;
+    qint64 tailLeft_ = 0;  // the silence still to follow the last clip
     std::uint64_t clip_ = 0;
     QByteArray samples_;
     qint64 position_ = 0;

@@ -1,8 +1,7 @@
 #include "platform/qt/sound_output.h"
 
 #include "platform/qt/clip_feed.h"
-
-#include <QCoreApplication>
+#include "platform/qt/pulse_connection.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -18,13 +17,19 @@ namespace {
 // runs dry when the machine is busy.
 constexpr pa_usec_t kLatencyUs = 40'000;
 
-// The silence a new stream starts with, before its first sound. The server
-// starts the stream at once, taking back what the device was about to play;
-// what it had already handed on (to a recording of the device, say) keeps
-// the silence there, and a sound written at the very start would lose its
-// first milliseconds (half of a click's energy, measured; 5 ms of silence
-// was enough, this leaves room for a busy machine).
+// The silence a stream starts with, before its first sound, when it is new
+// or has run dry. The server starts the stream at once, taking back what the
+// device was about to play; what it had already handed on (to a recording of
+// the device, say) keeps the silence there, and a sound written at the very
+// start would lose its first milliseconds (half of a click's energy,
+// measured; 5 ms of silence was enough, this leaves room for a busy machine).
 constexpr pa_usec_t kLeadInUs = 20'000;
+
+// The silence after each sound, before the stream runs dry and the server
+// holds it until the next sound. A stream kept fed with silence would hold
+// its whole latency of it ahead of the next sound, which would start that
+// much later.
+constexpr pa_usec_t kTailUs = 20'000;
 
 // An end that the stream's clock has not reached this long after it was due
 // means a stream that no longer plays (a server that hangs): it is given up
@@ -59,49 +64,26 @@ std::optional<pa_sample_spec> SampleFormatOf(const QAudioFormat& format)
     return sample;
 }
 
-// The sound server library's own lock, held while the stream's state is
-// touched from outside its thread.
-class LoopLock {
-public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-private:
-    pa_threaded_mainloop* loop_;
-};
-
 }  // namespace
 
-// The connection, the stream, what it plays and the clips' ends. Every member
-// below the public ones runs in the server library's thread, or under its
-// lock.
+// The stream, what it plays and the clips' ends. Every member below the
+// public ones runs in the server library's thread, or under its lock.
 class SoundStream {
 public:
     // report is called under the lock; it hands the news on.
-    explicit SoundStream(SoundOutput::Ended report) : report_(std::move(report))
+    explicit SoundStream(SoundOutput::Ended report)
+        : connection_([this](PulseConnection::Change change) { ConnectionChanged(change); }),
+          report_(std::move(report))
     {
-        loop_ = pa_threaded_mainloop_new();
-        if (loop_ && pa_threaded_mainloop_start(loop_) < 0) {
-            pa_threaded_mainloop_free(loop_);
-            loop_ = nullptr;
-        }
-        if (loop_)
-            pa_threaded_mainloop_set_name(loop_, "sound output");
     }
 
     ~SoundStream()
     {
-        if (!loop_)
+        if (!connection_.Running())
             return;
-        {
-            LoopLock lock(loop_);
-            CloseStream();
-            DropConnection();
-        }
-        pa_threaded_mainloop_stop(loop_);
-        pa_threaded_mainloop_free(loop_);
+        LoopLock lock(connection_);
+        CloseStream();
+        connection_.Drop();
     }
 
     SoundStream(const SoundStream&) = delete;
@@ -110,11 +92,11 @@ public:
     void Play(std::uint64_t clip, const QByteArray& samples, const QAudioFormat& format)
     {
         const auto sample = SampleFormatOf(format);
-        if (!loop_ || !sample) {
+        if (!connection_.Running() || !sample) {
             report_(clip, false);
             return;
         }
-        LoopLock lock(loop_);
+        LoopLock lock(connection_);
         // Played again, a clip starts over; its first playing has no end.
         Forget(clip);
         if (feed_.Playing(clip))
@@ -125,12 +107,16 @@ public:
             report_(*cut, true);
         if (!stream_) {
             sampleFormat_ = *sample;
-            feed_.Restart(format, static_cast<qint64>(pa_usec_to_bytes(kLeadInUs, &sampleFormat_)));
+            feed_.Restart(format, Bytes(kLeadInUs), Bytes(kTailUs));
+        } else if (feed_.Resting()) {
+            feed_.LeadIn(Bytes(kLeadInUs));
         }
         feed_.Start(clip, samples);
-        StopTimer(sleep_);
-        if (!Connect())
+        connection_.StopTimer(sleep_);
+        if (!connection_.Connect()) {
+            EndUnheard();
             return;
+        }
         if (!stream_)
             OpenStream();
         else if (streamReady_)
@@ -141,9 +127,9 @@ public:
 
     void Stop(std::uint64_t clip)
     {
-        if (!loop_)
+        if (!connection_.Running())
             return;
-        LoopLock lock(loop_);
+        LoopLock lock(connection_);
         if (feed_.Playing(clip))
             feed_.Take();
         Forget(clip);
@@ -157,64 +143,26 @@ private:
         pa_usec_t DueUs;  // on the monotonic clock, when the stream keeps time
     };
 
-    // A connection that is ready or on its way; a lost one is dropped first.
-    // False, with the clip playing ended unheard, when there is no server.
-    bool Connect()
+    void ConnectionChanged(PulseConnection::Change change)
     {
-        if (context_) {
-            const pa_context_state_t state = pa_context_get_state(context_);
-            if (PA_CONTEXT_IS_GOOD(state))
-                return true;
-            DropConnection();
-        }
-        const QByteArray name = QCoreApplication::applicationName().toUtf8();
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), name.constData());
-        if (context_) {
-            pa_context_set_state_callback(context_, &SoundStream::ContextChanged, this);
-            if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0)
-                return true;
-            DropConnection();
-        }
-        EndUnheard();
-        return false;
-    }
-
-    void DropConnection()
-    {
-        if (!context_)
+        if (change == PulseConnection::Change::Ready) {
+            if (!stream_ && feed_.Playing())
+                OpenStream();
             return;
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-        context_ = nullptr;
-    }
-
-    static void ContextChanged(pa_context* context, void* self)
-    {
-        auto* stream = static_cast<SoundStream*>(self);
-        switch (pa_context_get_state(context)) {
-        case PA_CONTEXT_READY:
-            if (!stream->stream_ && stream->feed_.Playing())
-                stream->OpenStream();
-            break;
-        case PA_CONTEXT_FAILED:
-        case PA_CONTEXT_TERMINATED:
-            // The server went away: the stream goes with it. The connection
-            // is made anew at the next sound.
-            stream->GiveUpStream();
-            stream->EndUnheard();
-            break;
-        default: break;
         }
+        // The server went away: the stream goes with it.
+        GiveUpStream();
+        EndUnheard();
     }
 
     void OpenStream()
     {
-        if (!context_ || pa_context_get_state(context_) != PA_CONTEXT_READY)
+        pa_context* context = connection_.Ready();
+        if (!context)
             return;
         pa_proplist* properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-        stream_ = pa_stream_new_with_proplist(context_, "sounds", &sampleFormat_, nullptr, properties);
+        stream_ = pa_stream_new_with_proplist(context, "sounds", &sampleFormat_, nullptr, properties);
         pa_proplist_free(properties);
         if (!stream_) {
             EndUnheard();
@@ -247,11 +195,20 @@ private:
 
     static void WriteAsked(pa_stream*, std::size_t bytes, void* self) { static_cast<SoundStream*>(self)->Feed(bytes); }
 
-    // Fills what the server asks for: the clip, then silence.
-    void Feed(std::size_t bytes)
+    qint64 Bytes(pa_usec_t duration) const
+    {
+        return static_cast<qint64>(pa_usec_to_bytes(duration, &sampleFormat_));
+    }
+
+    // Fills what the server asks for: the clip, then a tail of silence; then
+    // nothing, so that the stream runs dry.
+    void Feed(std::size_t asked)
     {
         const auto frameBytes = static_cast<std::size_t>(feed_.FrameBytes());
-        if (!stream_ || frameBytes == 0 || bytes < frameBytes || bytes == static_cast<std::size_t>(-1))
+        if (!stream_ || frameBytes == 0 || asked == static_cast<std::size_t>(-1))
+            return;
+        const auto bytes = static_cast<std::size_t>(feed_.Due(static_cast<qint64>(asked)));
+        if (bytes < frameBytes)
             return;
         void* data = nullptr;
         std::size_t size = bytes;
@@ -283,7 +240,7 @@ private:
         const pa_usec_t played = Played();
         const pa_usec_t ahead = endUs > played ? endUs - played : 0;
         pending_.push_back({clip, endUs, pa_rtclock_now() + ahead});
-        StartTimer(endCheck_, ahead, &SoundStream::EndCheckDue);
+        connection_.StartTimer(endCheck_, ahead, &SoundStream::EndCheckDue, this);
     }
 
     static void EndCheckDue(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
@@ -317,7 +274,7 @@ private:
         if (stalled)
             GiveUpStream();
         else if (!pending_.empty())
-            StartTimer(endCheck_, std::max(next, kEndCheckMinUs), &SoundStream::EndCheckDue);
+            connection_.StartTimer(endCheck_, std::max(next, kEndCheckMinUs), &SoundStream::EndCheckDue, this);
         else
             SleepWhenQuiet();
     }
@@ -332,7 +289,7 @@ private:
     void SleepWhenQuiet()
     {
         if (stream_ && !feed_.Playing() && pending_.empty())
-            StartTimer(sleep_, kSleepAfterUs, &SoundStream::SleepDue);
+            connection_.StartTimer(sleep_, kSleepAfterUs, &SoundStream::SleepDue, this);
     }
 
     static void SleepDue(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
@@ -367,8 +324,8 @@ private:
 
     void CloseStream()
     {
-        StopTimer(endCheck_);
-        StopTimer(sleep_);
+        connection_.StopTimer(endCheck_);
+        connection_.StopTimer(sleep_);
         streamReady_ = false;
         if (pa_stream* stream = std::exchange(stream_, nullptr)) {
             pa_stream_set_state_callback(stream, nullptr, nullptr);
@@ -378,22 +335,9 @@ private:
         }
     }
 
-    void StartTimer(pa_time_event*& timer, pa_usec_t after, pa_time_event_cb_t due)
-    {
-        StopTimer(timer);
-        if (context_)
-            timer = pa_context_rttime_new(context_, pa_rtclock_now() + after, due, this);
-    }
-
-    void StopTimer(pa_time_event*& timer)
-    {
-        if (timer)
-            pa_threaded_mainloop_get_api(loop_)->time_free(std::exchange(timer, nullptr));
-    }
-
+    // First, so that it goes last: its thread stops before the rest goes.
+    PulseConnection connection_;
     SoundOutput::Ended report_;
-    pa_threaded_mainloop* loop_ = nullptr;
-    pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     bool streamReady_ = false;
     pa_sample_spec sampleFormat_{};

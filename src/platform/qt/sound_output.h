@@ -1,22 +1,16 @@
 #pragma once
 // The window's one sound stream on the sound server (PulseAudio, or a server
-// that speaks its protocol), on the server's default device. It is opened at
-// a sound and kept running, fed with silence between sounds, so that the
-// sounds of one action pay for no stream's start or end: a sound starts
-// within one buffer of its request and plays to its last sample. After a
-// second of silence the stream is closed, so that the server can let its
-// device sleep and nothing of the game wakes; the next sound opens a new one.
-// One sound at a time; a new one cuts off the one playing.
-//
-// The connection to the server is made at the first sound, and made anew at
-// the next sound once it was lost: a server that was restarted is found again
-// however long it was away. (Qt Multimedia's own connection tries once, three
-// seconds after it was lost, and gives up for good when the server is not
-// back by then.)
-//
-// The stream is served in the server library's own thread, so that a busy
-// window (a dialog being built, a large repaint) never starves it. Built into
-// the sound plugin (sound_output_plugin.cpp), never into the program itself.
+// that speaks its protocol), on the server's default device, over the
+// connection of platform/qt/pulse_connection.h. It is opened at a sound and
+// kept open between the sounds of one action, so that they pay for no
+// stream's start. Each sound is followed by a short tail of silence, after
+// which the stream runs dry and the server holds it: the next sound starts
+// after the same short lead-in of silence as on a new stream, not behind a
+// buffer of silence, and plays to its last sample. After a second of silence
+// the stream is closed, so that the server can let its device sleep and
+// nothing of the game wakes; the next sound opens a new one. One sound at a
+// time; a new one cuts off the one playing. Built into the sound plugin
+// (sound_output_plugin.cpp), never into the program itself.
 
 #include <QAudioFormat>
 #include <QByteArray>
