@@ -26,9 +26,11 @@ RecordPanel::RecordPanel(QMainWindow& window)
 {
     dock_->setObjectName(QStringLiteral("DuelRecord"));
     dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    // Shown later (from the View menu or its key): the text box comes before the panel is laid out.
-    QObject::connect(dock_, &QDockWidget::visibilityChanged, dock_, [this](bool visible) {
-        if (visible)
+    // Switched on later (from the View menu or its key): the switch turns
+    // before the panel shows, so that it shows with its text box, and the
+    // window that grows by it measures it whole.
+    QObject::connect(dock_->toggleViewAction(), &QAction::toggled, dock_, [this](bool on) {
+        if (on)
             MakeText();
     });
     dock_->hide();
