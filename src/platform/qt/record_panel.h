@@ -1,8 +1,10 @@
 #pragma once
 // The duel record's panel beside the stage and the status line under it:
-// what the record and the status line say now, and a season's summary over
-// the status line when a season ends.
+// what the record and the status line say now, a season's summary over the
+// status line when a season ends, and at its right the spell under the
+// keyboard's focus frame with its cost and chance.
 
+#include "platform/qt/window_settings.h"
 #include "platform/stage_geometry.h"
 #include "shell/duel_record.h"
 
@@ -14,6 +16,7 @@ class QDockWidget;
 class QLabel;
 class QMainWindow;
 class QPlainTextEdit;
+class ElidedLine;
 
 class RecordPanel {
 public:
@@ -26,8 +29,16 @@ public:
     // As it was left (saved), or shown when there is room for it beside the
     // stage in the game area the window starts with.
     void ShowAtStart(std::optional<bool> saved, QSize area, StageZoom zoom, bool fullScreen);
+    // The room the shown panel wants beside the stage and the least it
+    // takes; none while it is hidden.
+    PanelRoom Room() const;
+    // How much wider the shown panel wants to be than it is now.
+    int Growth() const;
+    // Gives the shown panel this width.
+    void SetWidth(int width);
 
-    void Show(const TDuelRecord& record, const std::string& statusLine);
+    // focusedSpell: the spell under the keyboard's focus frame, or empty.
+    void Show(const TDuelRecord& record, const std::string& statusLine, const std::string& focusedSpell);
     // Over the status line as it stands now, until it has something new.
     void ShowSummary(const std::string& statusLine, const std::string& summary);
 
@@ -35,6 +46,8 @@ private:
     QMainWindow& window_;
     QDockWidget* dock_;
     QPlainTextEdit* text_;
-    QLabel* status_;
+    ElidedLine* status_;
+    ElidedLine* focus_;
     int shownChanges_ = -1;  // the record's change count the panel shows
+    QString statusLine_;     // the game's line the status line was given last
 };
