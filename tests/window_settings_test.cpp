@@ -262,8 +262,9 @@ TEST(WindowFit, ThePanelTakesItsRoomBesideTheStageBeforeTheStageShrinks)
         EXPECT_EQ(fit.PanelWidth, c.PanelWidth) << c.What;
         EXPECT_EQ(fit.Geometry.size(), fit.Area + QSize(fit.PanelWidth, 42)) << c.What;
         EXPECT_TRUE(c.Available.contains(fit.Geometry.marginsAdded(frame))) << c.What;
-        if (fit.Geometry.marginsAdded(frame).right() < c.Available.right())
+        if (fit.Geometry.marginsAdded(frame).right() < c.Available.right()) {
             EXPECT_EQ(fit.Geometry.topLeft(), now.topLeft()) << c.What << ": the corner stays where there is room";
+        }
     }
     // Without the panel nothing narrows.
     const QRect now(40, 40, 800, 642);

@@ -55,8 +55,12 @@ RecordPanel::RecordPanel(QMainWindow& window)
       dock_(new QDockWidget(QStringLiteral("Duel record"), &window)),
       text_(new QPlainTextEdit(dock_)),
       status_(new ElidedLine(&window)),
-      focus_(new ElidedLine(&window))
+      focus_(new ElidedLine(&window)),
+      switch_(new QAction(dock_))
 {
+    switch_->setCheckable(true);
+    // Hidden also by its own close button.
+    QObject::connect(dock_->toggleViewAction(), &QAction::toggled, switch_, &QAction::setChecked);
     dock_->setObjectName(QStringLiteral("DuelRecord"));
     dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     text_->setReadOnly(true);
@@ -74,13 +78,14 @@ RecordPanel::RecordPanel(QMainWindow& window)
     window.statusBar()->setSizeGripEnabled(false);
 }
 
-QAction* RecordPanel::Switch() const { return dock_->toggleViewAction(); }
-
 bool RecordPanel::Shown() const { return !dock_->isHidden(); }
+
+void RecordPanel::SetShown(bool shown) { dock_->setVisible(shown); }
 
 void RecordPanel::ShowAtStart(std::optional<bool> saved, QSize area, StageZoom zoom, bool fullScreen)
 {
     dock_->setVisible(saved ? *saved : !fullScreen && RoomForPanel(area, zoom, kRecordPanelWidth));
+    switch_->setChecked(Shown());
     SetWidth(kRecordPanelWidth);
 }
 

@@ -23,9 +23,12 @@ public:
     // Docks the panel at the window's right and puts the line in its status bar.
     explicit RecordPanel(QMainWindow& window);
 
-    // The panel's own switch, for the View menu.
-    QAction* Switch() const;
+    // The panel's switch for the View menu: checked while it is shown. Its
+    // choice goes to the window first (which measures the stage before the
+    // panel takes its room), and the window then calls SetShown.
+    QAction* Switch() const { return switch_; }
     bool Shown() const;
+    void SetShown(bool shown);
     // As it was left (saved), or shown when there is room for it beside the
     // stage in the game area the window starts with.
     void ShowAtStart(std::optional<bool> saved, QSize area, StageZoom zoom, bool fullScreen);
@@ -48,6 +51,7 @@ private:
     QPlainTextEdit* text_;
     ElidedLine* status_;
     ElidedLine* focus_;
+    QAction* switch_;
     int shownChanges_ = -1;  // the record's change count the panel shows
     QString statusLine_;     // the game's line the status line was given last
 };

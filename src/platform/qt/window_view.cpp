@@ -55,6 +55,7 @@ void MainWindow::RunWindowCommand(TMenuCommand command, bool checked)
         // panel, so that the stage keeps its size (at a whole zoom, the
         // zoom's). The game area is measured before the panel takes its room.
         const QSize area = zoom_ == StageZoom::Fit ? view_->size() : AreaForZoom(ZoomFactor(zoom_));
+        recordPanel_->SetShown(checked);
         QTimer::singleShot(0, this, [this, area] { FitWindow(area, WindowAnchor::TopLeft); });
         break;
     }
