@@ -117,8 +117,15 @@ TEST(CareerRecordWindow, ThreeSeasonsOfChartsInTheRealWindow)
         10s);
     const std::string saved = (careers / "career_record.png");
     shot.save(QString::fromStdString(saved));
-    if (const char* keep = std::getenv("ZANDREL_KEEP_SCREENSHOTS"))
+    if (const char* keep = std::getenv("ZANDREL_KEEP_SCREENSHOTS")) {
         shot.save(QString::fromStdString(std::string(keep) + "/career_record.png"));
+        // The tables' page beside it, to be looked at.
+        ASSERT_TRUE(Shell("xdotool key ctrl+Tab"));
+        std::this_thread::sleep_for(1s);
+        GrabWindowNamed("^Career record$").save(QString::fromStdString(std::string(keep) + "/career_tables.png"));
+        ASSERT_TRUE(Shell("xdotool key ctrl+shift+Tab"));
+        std::this_thread::sleep_for(1s);
+    }
     EXPECT_GE(shot.width(), 800);
     EXPECT_GE(shot.height(), 560);
     EXPECT_TRUE(drawn) << "the charts show no lines; " << LinePixels(shot) << " line pixels";

@@ -107,7 +107,9 @@ void Plot(QChart* chart, const TPlot& plot, std::size_t tournaments, const std::
     LabelEvenly(x, 0, lastX);
     x->setTitleText(QStringLiteral("Tournament of the record (dashed: a new season)"));
     auto* y = new QValueAxis;
-    y->setRange(plot.Lowest - yMargin, highest + yMargin);
+    // Not below half a place on the ranking, which has no place 0 to label.
+    const double lowest = plot.Lowest >= 1 ? std::max(plot.Lowest - yMargin, 0.5) : plot.Lowest - yMargin;
+    y->setRange(lowest, highest + yMargin);
     LabelEvenly(y, 0, highest);
     y->setReverse(plot.Reversed);
     chart->addAxis(x, Qt::AlignBottom);
@@ -148,7 +150,7 @@ QTableWidget* NewTable(const QStringList& headers)
 void FitTableToRows(QTableWidget* table)
 {
     table->resizeColumnsToContents();
-    int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
     for (int row = 0; row < table->rowCount(); ++row)
         height += table->rowHeight(row);
     // An empty table keeps a row's room, so that it reads as empty.
