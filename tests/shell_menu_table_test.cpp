@@ -1,8 +1,11 @@
 // The menu table that the window, the script mode and the help read: every
 // item reachable by one Alt letter in its menu, no shortcut or script word
-// twice, and each of them finding its item again.
+// twice, and each of them finding its item again; and the items greyed
+// where they do nothing.
 
 #include "shell/menu_table.h"
+
+#include "core/game_state.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,26 @@ TEST(MenuTable, ShortcutsAndScriptWordsFindTheirItemsOnce)
     EXPECT_EQ(MenuItemWithShortcut({}), nullptr);
     EXPECT_EQ(MenuItemNamed(""), nullptr);
     EXPECT_EQ(MenuItemNamed("Save"), nullptr) << "script words are lower case";
+}
+
+// Saving is offered only where there is a decided game to write: not on
+// the title screen, not in a duel. Everything else stays enabled.
+TEST(MenuTable, SavingIsGreyedWhereItDoesNothing)
+{
+    const struct {
+        TScreenId Screen;
+        bool Saving;
+    } cases[] = {
+        {scTitle, false}, {scTown, true}, {scCalendar, true}, {scShop, true}, {scTournament, true}, {scDuel, false},
+    };
+    for (const auto& c : cases) {
+        TGameState g;
+        g.CurrentScreen = c.Screen;
+        ForEachItem([&](const TMenuItem& item) {
+            const bool saving = item.Command == TMenuCommand::Save || item.Command == TMenuCommand::SaveAs;
+            EXPECT_EQ(MenuItemEnabled(item, g), saving ? c.Saving : true) << item.Label << " on screen " << c.Screen;
+        });
+    }
 }
 
 }  // namespace

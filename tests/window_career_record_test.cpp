@@ -1,8 +1,9 @@
 // The career record window in the real game under a real X server: a
 // three-season career saved with its history, opened from Game > Open recent,
 // then Game > Career record (F2). A grab of the record window is checked for
-// its size and for charts that have lines drawn in their plot areas. And a
-// program without its plugins, which says why it shows no record.
+// its size and for charts that have lines drawn in their plot areas. The
+// record before any career, over the game's window and closed by each of its
+// keys. And a program without its plugins, which says why it shows no record.
 
 #include "support/child_process.h"
 #include "support/game_area.h"
@@ -15,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QRect>
 #include <QImage>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -114,8 +117,15 @@ TEST(CareerRecordWindow, ThreeSeasonsOfChartsInTheRealWindow)
         10s);
     const std::string saved = (careers / "career_record.png");
     shot.save(QString::fromStdString(saved));
-    if (const char* keep = std::getenv("ZANDREL_KEEP_SCREENSHOTS"))
+    if (const char* keep = std::getenv("ZANDREL_KEEP_SCREENSHOTS")) {
         shot.save(QString::fromStdString(std::string(keep) + "/career_record.png"));
+        // The tables' page beside it, to be looked at.
+        ASSERT_TRUE(Shell("xdotool key ctrl+Tab"));
+        std::this_thread::sleep_for(1s);
+        GrabWindowNamed("^Career record$").save(QString::fromStdString(std::string(keep) + "/career_tables.png"));
+        ASSERT_TRUE(Shell("xdotool key ctrl+shift+Tab"));
+        std::this_thread::sleep_for(1s);
+    }
     EXPECT_GE(shot.width(), 800);
     EXPECT_GE(shot.height(), 560);
     EXPECT_TRUE(drawn) << "the charts show no lines; " << LinePixels(shot) << " line pixels";
@@ -127,6 +137,61 @@ TEST(CareerRecordWindow, ThreeSeasonsOfChartsInTheRealWindow)
          {QPoint(0, 0), QPoint(halfWidth, 0), QPoint(0, halfHeight), QPoint(halfWidth, halfHeight)})
         EXPECT_GT(LinePixels(shot.copy(QRect(corner, QSize(halfWidth, halfHeight)))), 50)
             << "the chart at " << corner.x() << "," << corner.y();
+    EXPECT_TRUE(game.Running());
+}
+
+// Where a visible window titled by the pattern lies on the screen (its
+// contents, as xdotool tells them); empty when there is none.
+QRect WindowPlace(const std::string& titlePattern)
+{
+    const std::string out =
+        Output("xdotool search --onlyvisible --name '" + titlePattern + "' getwindowgeometry 2>/dev/null");
+    int x = 0, y = 0, width = 0, height = 0;
+    const auto position = out.find("Position: ");
+    const auto geometry = out.find("Geometry: ");
+    if (position == std::string::npos || geometry == std::string::npos ||
+        std::sscanf(out.c_str() + position, "Position: %d,%d", &x, &y) != 2 ||
+        std::sscanf(out.c_str() + geometry, "Geometry: %dx%d", &width, &height) != 2)
+        return {};
+    return QRect(x, y, width, height);
+}
+
+// Before any career the record says so; it opens over the game's window
+// and closes as the help does, with Escape or Ctrl+W, and with F2 again.
+TEST(CareerRecordWindow, OpensOverTheGameAndClosesWithEachOfItsKeys)
+{
+    ASSERT_TRUE(OnPath("Xvfb") && OnPath("xdotool") && OnPath("openbox"))
+        << "the X-server tests need Xvfb, xdotool and openbox (make test-deps)";
+    const TempDir config, data;
+    XServer server("1920x1080");
+    ASSERT_FALSE(server.Display.empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server.Display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    ChildProcess manager(std::vector<std::string>{"openbox"});
+    std::this_thread::sleep_for(1s);
+    ChildProcess game(std::vector<std::string>{ZandrelBinary(), "--seed", "5"});
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Zandrel$"); })) << "no window titled Zandrel";
+    std::this_thread::sleep_for(1s);
+
+    ASSERT_TRUE(Shell("xdotool key F2"));
+    ASSERT_TRUE(WaitFor([] { return WindowNamed("^Career record$"); })) << "F2 opened no career record";
+    const QRect gameWindow = WindowPlace("^Zandrel$");
+    const QRect record = WindowPlace("^Career record$");
+    EXPECT_TRUE(gameWindow.contains(record.center(), true) || record.contains(gameWindow.center(), true))
+        << "the record at " << record.x() << "," << record.y() << " is not over the game at " << gameWindow.x()
+        << "," << gameWindow.y();
+
+    for (const char* key : {"Escape", "ctrl+w", "F2"}) {
+        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(Shell(std::string("xdotool key ") + key));
+        EXPECT_TRUE(WaitFor([] { return !WindowNamed("^Career record$"); }, 10s)) << key << " did not close it";
+        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(Shell("xdotool key F2"));
+        ASSERT_TRUE(WaitFor([] { return WindowNamed("^Career record$"); }, 10s)) << "F2 did not open it after " << key;
+    }
     EXPECT_TRUE(game.Running());
 }
 

@@ -190,7 +190,7 @@ TEST(SavedPlace, AHandEditedOrStaleSizeIsMadeToFitTheScreenItIsOn)
 
 namespace {
 
-TEST(WindowFit, TheZoomsSizeOrAsLargeAsFitsAndTheWholeWindowOnTheScreen)
+TEST(WindowFit, TheZoomsSizeOrAsLargeAsFitsCentredWhereItWasAndWhollyOnTheScreen)
 {
     // A frame of 8 pixels at the sides and below and a title bar of 30; a
     // menu and a status line of 42 together around the game area.
@@ -207,8 +207,10 @@ TEST(WindowFit, TheZoomsSizeOrAsLargeAsFitsAndTheWholeWindowOnTheScreen)
         {"moved left off the right edge", {1500, 100}, {0, 0, 1920, 1040}, StageZoom::One, {1112, 100, 800, 642}},
         {"moved right onto the screen", {-500, 100}, {0, 0, 1920, 1040}, StageZoom::One, {8, 100, 800, 642}},
         {"a second screen to the right", {1000, 100}, {1920, 0, 1920, 1040}, StageZoom::One, {1928, 100, 800, 642}},
-        {"too high: 1.6x, moved up", {100, 100}, {0, 0, 1920, 1040}, StageZoom::Two, {100, 30, 1280, 1002}},
-        {"3x on a 4K screen", {3000, 1500}, {0, 0, 3840, 2120}, StageZoom::Three, {1432, 270, 2400, 1842}},
+        // 2x is too high for 1080p: 1.6x, its centre where the 1x window's
+        // was, and moved up onto the screen.
+        {"too high: 1.6x", {560, 199}, {0, 0, 1920, 1040}, StageZoom::Two, {320, 30, 1280, 1002}},
+        {"3x on a 4K screen, centred on 1x", {1520, 739}, {0, 0, 3840, 2120}, StageZoom::Three, {720, 139, 2400, 1842}},
     };
     for (const auto& c : cases) {
         const QRect now(c.Corner, QSize(800, 642));
@@ -226,6 +228,70 @@ TEST(WindowFit, TheZoomsSizeOrAsLargeAsFitsAndTheWholeWindowOnTheScreen)
     EXPECT_EQ(fit.Area.height(), 400 - 38 - 42);
     EXPECT_NEAR(fit.Area.width() * 3, fit.Area.height() * 4, 4);
     EXPECT_TRUE(small.contains(fit.Geometry.marginsAdded(frame)));
+}
+
+// The duel record's panel shown beside the stage: the window grows by it
+// and keeps its top-left corner; where the screen has no room the panel
+// narrows first, down to its least width, and only then the stage.
+TEST(WindowFit, ThePanelTakesItsRoomBesideTheStageBeforeTheStageShrinks)
+{
+    const QMargins frame(8, 30, 8, 8);
+    const PanelRoom panel{320, 200};
+    // Menu and status line, and the panel at its wanted width.
+    const QSize around(320, 42);
+    const struct {
+        const char* What;
+        QRect Available;
+        QSize Area;  // the game area before the panel came
+        QSize Shown;
+        int PanelWidth;
+    } cases[] = {
+        {"1x on 1080p: the window grows", {0, 0, 1920, 1040}, {800, 600}, {800, 600}, 320},
+        {"1.5 scale: room for all", {0, 0, 1280, 690}, {800, 600}, {800, 600}, 320},
+        // 2 scale (960 x 510 logical): the game area as Fit showed it
+        // stays, the panel gives up what the screen lacks.
+        {"2 scale: the panel narrows", {0, 0, 960, 510}, {700, 430}, {700, 430}, 960 - 16 - 700},
+        // Narrower still: the panel at its least, then the stage shrinks.
+        {"too narrow for both", {0, 0, 800, 510}, {700, 430}, {584, 359}, 200},
+    };
+    for (const auto& c : cases) {
+        const QRect now(40, 40, c.Area.width(), c.Area.height() + 42);
+        const WindowFit fit = FitWindowToArea(now, now.marginsAdded(frame), around, c.Available, c.Area, panel,
+                                              WindowAnchor::TopLeft);
+        EXPECT_EQ(fit.Area, c.Shown) << c.What;
+        EXPECT_EQ(fit.PanelWidth, c.PanelWidth) << c.What;
+        EXPECT_EQ(fit.Geometry.size(), fit.Area + QSize(fit.PanelWidth, 42)) << c.What;
+        EXPECT_TRUE(c.Available.contains(fit.Geometry.marginsAdded(frame))) << c.What;
+        if (fit.Geometry.marginsAdded(frame).right() < c.Available.right()) {
+            EXPECT_EQ(fit.Geometry.topLeft(), now.topLeft()) << c.What << ": the corner stays where there is room";
+        }
+    }
+    // Without the panel nothing narrows.
+    const QRect now(40, 40, 800, 642);
+    EXPECT_EQ(FitWindowToArea(now, now.marginsAdded(frame), QSize(0, 42), QRect(0, 0, 1920, 1040), QSize(800, 600))
+                  .PanelWidth,
+              0);
+}
+
+// A window of the game's (the career record) over the game's window,
+// centred on it, no larger than the screen and wholly on it.
+TEST(WindowFit, AWindowOfTheGamesOpensOverIt)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    const struct {
+        const char* What;
+        QRect Owner;
+        QSize Size;
+        QRect Available;
+        QRect Place;
+    } cases[] = {
+        {"centred over it", {560, 200, 800, 650}, {900, 640}, screen, {510, 205, 900, 640}},
+        {"kept on the screen", {1400, 500, 500, 500}, {900, 640}, screen, {1020, 400, 900, 640}},
+        {"larger than the screen", {0, 0, 960, 540}, {900, 688}, {0, 0, 960, 510}, {30, 0, 900, 510}},
+        {"on a second screen", {2200, 100, 800, 650}, {900, 640}, {1920, 0, 1920, 1040}, {2150, 105, 900, 640}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceOverOwner(c.Owner, c.Size, c.Available), c.Place) << c.What;
 }
 
 }  // namespace

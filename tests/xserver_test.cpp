@@ -305,11 +305,12 @@ TEST_F(WindowedGame, ZoomFullScreenAndAnyShapeKeepTheStageClickable)
     stage = StageWhen([](const StageOnScreen& s) { return Near(s.Scale, 2, 0.01); }, "View > 2x");
     ExpectNewGameButtonAt(stage, "2x again");
 
-    // Full screen: as large as fits under the menu, centred, down to the
-    // screen's bottom edge.
+    // Full screen: as large as fits between the menu and the status line,
+    // which stays at the screen's bottom edge, centred.
     Keys("F11");
     stage = StageWhen([](const StageOnScreen& s) { return s.Scale > 2.2; }, "full screen");
-    EXPECT_TRUE(Near(stage.Bottom(), 1440, 2)) << stage.Bottom();
+    EXPECT_GT(stage.Bottom(), 1440 - 32) << stage.Bottom();
+    EXPECT_LT(stage.Bottom(), 1440 - 12) << stage.Bottom() << ": no room for the status line";
     EXPECT_TRUE(Near((stage.Left + stage.Right()) / 2, 1280, 1.5)) << stage.Left;
     ExpectNewGameButtonAt(stage, "full screen");
 

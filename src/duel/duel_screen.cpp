@@ -405,6 +405,14 @@ void MoveDuelFocus(TGameState& g, Host& host, TKeyCode arrow)
     DrawFocusFrame(canvas, *next, kBlack);
 }
 
+std::optional<int> FocusedSpell(const TGameState& g)
+{
+    const std::optional<TCell> focus = g.CurrentScreen == scDuel ? FocusedCell(g) : std::nullopt;
+    if (!focus)
+        return std::nullopt;
+    return CellSpell(g, focus->Group, focus->Row);
+}
+
 std::optional<TPoint> FocusedSpellPoint(const TGameState& g)
 {
     const std::optional<TCell> focus = FocusedCell(g);

@@ -38,3 +38,5 @@ void MoveDuelFocus(TGameState& g, Host& host, TKeyCode arrow);
 // The centre of the focused spell's cell, where Enter's click lands; none
 // while the frame is not shown.
 std::optional<TPoint> FocusedSpellPoint(const TGameState& g);
+// The catalogue index of the focused spell; none while the frame is not shown.
+std::optional<int> FocusedSpell(const TGameState& g);

@@ -94,3 +94,15 @@ std::string SpellTip(const TGameState& g, int spell)
     }
     return tip + ChanceLine(g, kind, talent);
 }
+
+std::string SpellCastLine(const TGameState& g, int spell)
+{
+    if (spell < 0 || spell >= kSpellCount)
+        return {};
+    const TSpell& info = Spell(spell);
+    const bool attack = spell < kFirstDefenceSpell;
+    const int index = attack ? spell : spell - kFirstDefenceSpell;
+    const int talent = attack ? AttackTalent(index) : DefenceTalent(index);
+    return std::string(info.Name) + " (" + std::to_string(info.Cost) + " MP). " +
+           ChanceLine(g, attack ? SpellKind::Attack : SpellKind::Defence, talent);
+}

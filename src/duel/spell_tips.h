@@ -9,3 +9,5 @@
 
 // The spell of catalogue index spell (0..47), as the player would cast it.
 std::string SpellTip(const TGameState& g, int spell);
+// Its name and cost and the chance of the player's cast, in one line.
+std::string SpellCastLine(const TGameState& g, int spell);

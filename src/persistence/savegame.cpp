@@ -238,13 +238,6 @@ void ShowCannotOpen(Host& host)
     host.ShowMessage("Cannot open file!", "File Error", MsgButtons::Ok, MsgIcon::Warning);
 }
 
-bool SavingAllowed(const TGameState& g)
-{
-    // No game on the title screen; in a duel the match is undecided, and a
-    // file never holds an undecided match.
-    return g.CurrentScreen != scTitle && g.CurrentScreen != scDuel;
-}
-
 // Writes the game to path. Cannot-open leaves the choice of another file to
 // the caller; a failure after the file opened is reported here, and the old
 // file stays.
@@ -275,6 +268,13 @@ TSaveOutcome WriteTo(const TGameState& g, Host& host, const std::string& path, c
 }
 
 }  // namespace
+
+bool SavingAllowed(const TGameState& g)
+{
+    // No game on the title screen; in a duel the match is undecided, and a
+    // file never holds an undecided match.
+    return g.CurrentScreen != scTitle && g.CurrentScreen != scDuel;
+}
 
 std::string EncodeNameBlanks(const std::string& name)
 {

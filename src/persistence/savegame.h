@@ -31,6 +31,9 @@ void Open1Click(TGameState& g, Host& host);
 // replaced only by a whole, good file ("Cannot open file!" otherwise, and
 // false).
 bool OpenSavegameAt(TGameState& g, Host& host, const std::string& path);
+// Whether Save and Save as do anything now: not on the title screen, and
+// not in a duel.
+bool SavingAllowed(const TGameState& g);
 // Both say whether the savegame was written.
 bool Save1Click(TGameState& g, Host& host, const TCompanionFile& companion = {});
 bool Saveas1Click(TGameState& g, Host& host, const TCompanionFile& companion = {});

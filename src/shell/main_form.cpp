@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "duel/duel_screen.h"
 #include "duel/effect_frames.h"
+#include "duel/spell_tips.h"
 #include "persistence/highscore.h"
 #include "persistence/savegame.h"
 #include "season/calendar_screen.h"
@@ -159,6 +160,12 @@ std::optional<TStageTip> MainForm::TipAt(int x, int y) const
 {
     const auto* screen = HandlersOf(g_.CurrentScreen);
     return screen ? screen->Tip(g_, x, y) : std::nullopt;
+}
+
+std::string MainForm::FocusedSpellLine() const
+{
+    const std::optional<int> spell = FocusedSpell(g_);
+    return spell ? SpellCastLine(g_, *spell) : std::string();
 }
 
 bool MainForm::FormCloseQuery()

@@ -81,6 +81,9 @@ public:
     // stage has shown them, and the line the window shows under the stage.
     const TDuelRecord& DuelRecord() const { return record_; }
     std::string StatusLine() const { return ::StatusLine(g_, record_, playerMatch_); }
+    // The spell under the duel's keyboard focus frame with its cost and the
+    // chance of casting it, as its tooltip tells them; empty without a frame.
+    std::string FocusedSpellLine() const;
 
     // The career's history, followed from a new game or a load; empty before
     // either. Saved with each savegame, in a file beside it, and read with it

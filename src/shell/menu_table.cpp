@@ -1,5 +1,6 @@
 #include "shell/menu_table.h"
 
+#include "persistence/savegame.h"
 #include "shell/main_form.h"
 
 namespace {
@@ -23,8 +24,8 @@ constexpr TMenuItem kGameMenu[] = {
     // The career saved by itself last, as the title screen's "Continue".
     {C::Continue, "Con&tinue", Ctrl(TKeyCode::O, true), &MainForm::ContinueClick, "continue"},
     {C::OpenRecent, "Open &recent", {}, nullptr, {}, K::WindowList},
-    {C::SaveAs, "Save &as...", Ctrl(TKeyCode::S, true), &MainForm::Saveas1Click, "saveas"},
-    {C::Save, "&Save", Ctrl(TKeyCode::S), &MainForm::Save1Click, "save"},
+    {C::SaveAs, "Save &as...", Ctrl(TKeyCode::S, true), &MainForm::Saveas1Click, "saveas", K::Plain, {}, SavingAllowed},
+    {C::Save, "&Save", Ctrl(TKeyCode::S), &MainForm::Save1Click, "save", K::Plain, {}, SavingAllowed},
     kSeparator,
     {C::CareerRecord, "Care&er record", {TKeyCode::F2}},
     kSeparator,
@@ -104,10 +105,13 @@ const TMenuItem* MenuItemFor(TMenuCommand command)
     return Find([&](const TMenuItem& item) { return item.Command == command; });
 }
 
+bool MenuItemEnabled(const TMenuItem& item, const TGameState& g) { return !item.Enabled || item.Enabled(g); }
+
 bool RunMenuItem(MainForm& form, const TMenuItem& item)
 {
     if (!item.Run)
         return false;
-    (form.*item.Run)();
+    if (MenuItemEnabled(item, form.State()))
+        (form.*item.Run)();
     return true;
 }

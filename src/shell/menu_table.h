@@ -11,6 +11,7 @@
 #include <string_view>
 
 class MainForm;
+struct TGameState;
 
 enum class TMenuCommand {
     Separator,
@@ -40,6 +41,8 @@ struct TMenuItem {
     std::string_view ScriptName{};  // the word of a script's `menu` line
     TMenuKind Kind = TMenuKind::Plain;
     std::span<const TMenuItem> Submenu{};  // for a Submenu
+    // Whether the item does anything in the game's state; none: always.
+    bool (*Enabled)(const TGameState&) = nullptr;
 };
 
 struct TMenu {
@@ -56,6 +59,10 @@ const TMenuItem* MenuItemWithShortcut(TKeyStroke key);
 const TMenuItem* MenuItemNamed(std::string_view scriptName);
 const TMenuItem* MenuItemFor(TMenuCommand command);
 
-// Runs the game's handler of the item, when it has one; false when the item
-// is the window's own.
+// Whether the item does anything now: the window greys it where it does
+// not, and a script's `menu` or key leaves it alone there.
+bool MenuItemEnabled(const TMenuItem& item, const TGameState& g);
+
+// Runs the game's handler of the item, when it has one and it is enabled
+// (a disabled one does nothing); false when the item is the window's own.
 bool RunMenuItem(MainForm& form, const TMenuItem& item);

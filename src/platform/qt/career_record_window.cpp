@@ -5,11 +5,15 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QKeySequence>
 #include <QPen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -95,12 +99,17 @@ void Plot(QChart* chart, const TPlot& plot, std::size_t tournaments, const std::
     }
     const double lastX = std::max(2.0, static_cast<double>(tournaments));
     const double highest = std::max(plot.Highest, plot.Lowest + 1);
+    // The axes reach a little past the first and last values, so that the
+    // points on them are drawn whole rather than cut by the plot's edge.
+    const double yMargin = std::max(0.5, (highest - plot.Lowest) * 0.03);
     auto* x = new QValueAxis;
-    x->setRange(1, lastX);
+    x->setRange(0.5, lastX + 0.5);
     LabelEvenly(x, 0, lastX);
     x->setTitleText(QStringLiteral("Tournament of the record (dashed: a new season)"));
     auto* y = new QValueAxis;
-    y->setRange(plot.Lowest, highest);
+    // Not below half a place on the ranking, which has no place 0 to label.
+    const double lowest = plot.Lowest >= 1 ? std::max(plot.Lowest - yMargin, 0.5) : plot.Lowest - yMargin;
+    y->setRange(lowest, highest + yMargin);
     LabelEvenly(y, 0, highest);
     y->setReverse(plot.Reversed);
     chart->addAxis(x, Qt::AlignBottom);
@@ -132,7 +141,22 @@ QTableWidget* NewTable(const QStringList& headers)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;
+}
+
+// A table as tall as its rows (the page scrolls instead), so that a short
+// table leaves no empty box and a long one needs no scroll box of its own.
+void FitTableToRows(QTableWidget* table)
+{
+    table->resizeColumnsToContents();
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += table->rowHeight(row);
+    // An empty table keeps a row's room, so that it reads as empty.
+    if (table->rowCount() == 0)
+        height += table->verticalHeader()->defaultSectionSize();
+    table->setFixedHeight(height);
 }
 
 void AddRow(QTableWidget* table, const QStringList& cells)
@@ -205,6 +229,7 @@ CareerRecordWindow::CareerRecordWindow(QWidget* parent) : CareerRecordView(paren
 
     auto* tables = new QWidget;
     auto* column = new QVBoxLayout(tables);
+    column->setSizeConstraint(QLayout::SetMinAndMaxSize);
     column->addWidget(new QLabel(QStringLiteral("Titles won")));
     titles_ = NewTable({QStringLiteral("Season"), QStringLiteral("Tournament"), QStringLiteral("Class")});
     column->addWidget(titles_);
@@ -214,16 +239,32 @@ CareerRecordWindow::CareerRecordWindow(QWidget* parent) : CareerRecordView(paren
     column->addWidget(new QLabel(QStringLiteral("Prize money by season")));
     prizes_ = NewTable({QStringLiteral("Season"), QStringLiteral("Prize money ($)")});
     column->addWidget(prizes_);
-    pages_->addTab(tables, QStringLiteral("Tables"));
+    column->addStretch(1);
+    auto* scroller = new QScrollArea;
+    scroller->setWidget(tables);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    pages_->addTab(scroller, QStringLiteral("Tables"));
     fixedPages_ = pages_->count();
 
     resize(900, 640);
+    // Closed from the keyboard as the help is, and by its own key again.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_F2)})
+        new QShortcut(keys, this, [this] { close(); });
 }
 
 void CareerRecordWindow::ShowHistory(const TCareerHistory& history, bool openNewestSeason)
 {
-    note_->setText(Text(history.Note));
-    note_->setVisible(!history.Note.empty());
+    // Before a new game or a load there is no career to show.
+    const bool career = !history.Career.empty();
+    const QString note = career ? Text(history.Note)
+                                : QCoreApplication::translate("Window", "No career is under way. Start a new game or open "
+                                                                        "a savegame, and its record shows here.");
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+    note_->setAlignment(career ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    pages_->setVisible(career);
     FillCharts(history);
     FillTables(history);
     FillSeasonPages(history, openNewestSeason);
@@ -279,7 +320,7 @@ void CareerRecordWindow::FillTables(const TCareerHistory& history)
     for (const TSeasonPrize& season : tables.PrizeBySeason)
         AddRow(prizes_, {QString::number(season.Year), QString::number(season.Prize)});
     for (QTableWidget* table : {titles_, totals_, prizes_})
-        table->resizeColumnsToContents();
+        FitTableToRows(table);
 }
 
 void CareerRecordWindow::FillSeasonPages(const TCareerHistory& history, bool openNewestSeason)

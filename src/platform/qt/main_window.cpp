@@ -136,10 +136,23 @@ void MainWindow::BuildMenu()
     };
     connect(recentMenu_, &QMenu::aboutToShow, this, fillRecent);
     fillRecent();
+    // The screen's room is looked at when the View menu opens.
+    if (auto* viewMenu = qobject_cast<QMenu*>(menuItems_.at(TMenuCommand::ZoomOne)->parent()))
+        connect(viewMenu, &QMenu::aboutToShow, this, [this] { ShowZoomsThatFit(); });
     SetSoundMenuChecked(true);
 }
 
-void MainWindow::ShowRecord() { recordPanel_->Show(form_.DuelRecord(), form_.StatusLine()); }
+void MainWindow::ShowRecord()
+{
+    recordPanel_->Show(form_.DuelRecord(), form_.StatusLine(), form_.FocusedSpellLine());
+}
+
+void MainWindow::ShowMenuEnabling()
+{
+    for (const auto& [command, action] : menuItems_)
+        if (const TMenuItem* item = MenuItemFor(command); item && item->Enabled)
+            action->setEnabled(MenuItemEnabled(*item, *g_));
+}
 
 MsgAnswer MainWindow::ShowMessage(std::string_view text, std::string_view caption, MsgButtons buttons,
                                   MsgIcon icon)
@@ -187,6 +200,8 @@ void MainWindow::ShowCareerRecord()
         careerRecord_ = plugin->NewWindow(this);
     }
     careerRecord_->ShowHistory(form_.CareerHistory());
+    if (!careerRecord_->isVisible())
+        PlaceOverGame(*careerRecord_);
     careerRecord_->show();
     careerRecord_->raise();
     careerRecord_->activateWindow();
@@ -220,6 +235,7 @@ void MainWindow::PaintPending()
     form_.FormPaint(recording_);
     recording_.EndPaint();
     ShowRecord();
+    ShowMenuEnabling();
 }
 
 void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }

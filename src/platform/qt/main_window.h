@@ -114,6 +114,20 @@ private:
     void ShowViewChoices();
     // Sizes the normal window so that its game area holds the zoom exactly.
     void FitWindowToZoom();
+    // Sizes the normal window so that its game area is area again beside
+    // the duel record's panel (as far as the screen has room), and gives
+    // the panel its width.
+    void FitWindow(QSize area, WindowAnchor anchor);
+    // Whether the zoom shows the whole stage at its size where the player
+    // would see it: in the normal window as large as the screen allows, or
+    // in the full-screen or maximised game area.
+    bool ZoomFits(StageZoom zoom) const;
+    // The View menu's zooms that do not fit greyed.
+    void ShowZoomsThatFit();
+    // The menu's game commands greyed where they do nothing.
+    void ShowMenuEnabling();
+    // A window of the game's (the career record) placed over the game's window.
+    void PlaceOverGame(QWidget& window) const;
     void Settle();
     // A game area of a size the window did not ask for is the player's:
     // the zoom becomes Fit. Also checked when the window has settled, as

@@ -1,7 +1,5 @@
 #include "platform/qt/record_panel.h"
 
-#include "platform/qt/window_settings.h"
-
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
@@ -14,33 +12,80 @@
 
 namespace {
 
-// Wide enough for a sentence of a few words a line.
+// Wide enough for a sentence of a few words a line; narrowed down to the
+// least where the screen has no room for the whole of it beside the stage.
 constexpr int kRecordPanelWidth = 320;
+constexpr int kLeastRecordPanelWidth = 200;
 
 }  // namespace
+
+// A line of the status bar that never widens the window: a text longer than
+// the room is cut with an ellipsis, and its tooltip holds the whole of it.
+class ElidedLine : public QLabel {
+public:
+    explicit ElidedLine(QWidget* parent) : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setTextFormat(Qt::PlainText);
+    }
+
+    const QString& Whole() const { return whole_; }
+    void SetWhole(const QString& text)
+    {
+        if (text == whole_)
+            return;
+        whole_ = text;
+        setToolTip(text);
+        Elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        Elide();
+    }
+
+private:
+    void Elide() { setText(fontMetrics().elidedText(whole_, Qt::ElideRight, contentsRect().width())); }
+
+    QString whole_;
+};
 
 RecordPanel::RecordPanel(QMainWindow& window)
     : window_(window),
       dock_(new QDockWidget(QStringLiteral("Duel record"), &window)),
-      status_(new QLabel(&window))
+      status_(new ElidedLine(&window)),
+      focus_(new ElidedLine(&window)),
+      switch_(new QAction(dock_))
 {
+    switch_->setCheckable(true);
+    // Hidden also by its own close button.
+    QObject::connect(dock_->toggleViewAction(), &QAction::toggled, switch_, &QAction::setChecked);
     dock_->setObjectName(QStringLiteral("DuelRecord"));
     dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    // Switched on later (from the View menu or its key): the switch turns
-    // before the panel shows, so that it shows with its text box, and the
-    // window that grows by it measures it whole.
-    QObject::connect(dock_->toggleViewAction(), &QAction::toggled, dock_, [this](bool on) {
-        if (on)
-            MakeText();
-    });
+    // The text box is made when the panel first shows (SetShown, ShowAtStart).
     dock_->hide();
     window.addDockWidget(Qt::RightDockWidgetArea, dock_);
 
-    // A long line is cut at the window's edge rather than widening the window.
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    status_->setTextFormat(Qt::PlainText);
-    window.statusBar()->addWidget(status_, 1);
+    // The newest message takes the line's room; the focused spell, when
+    // there is one, keeps a part of it at the right.
+    window.statusBar()->addWidget(status_, 3);
+    window.statusBar()->addWidget(focus_, 2);
+    focus_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    focus_->hide();
     window.statusBar()->setSizeGripEnabled(false);
+}
+
+bool RecordPanel::Shown() const { return !dock_->isHidden(); }
+
+void RecordPanel::SetShown(bool shown)
+{
+    // Made before the panel shows, so that it shows with its text box and
+    // the window that grows by it measures it whole.
+    if (shown)
+        MakeText();
+    dock_->setVisible(shown);
 }
 
 void RecordPanel::MakeText()
@@ -49,7 +94,7 @@ void RecordPanel::MakeText()
         return;
     text_ = new QPlainTextEdit(dock_);
     text_->setReadOnly(true);
-    text_->setMinimumWidth(kRecordPanelWidth);
+    text_->setMinimumWidth(kLeastRecordPanelWidth);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     dock_->setWidget(text_);
     ShowText(std::exchange(pendingText_, {}));
@@ -62,20 +107,28 @@ void RecordPanel::ShowText(const std::string& text)
     text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
 }
 
-QAction* RecordPanel::Switch() const { return dock_->toggleViewAction(); }
-
-bool RecordPanel::Shown() const { return !dock_->isHidden(); }
-
 void RecordPanel::ShowAtStart(std::optional<bool> saved, QSize area, StageZoom zoom, bool fullScreen)
 {
-    const bool shown = saved ? *saved : !fullScreen && RoomForPanel(area, zoom, kRecordPanelWidth);
     // Laid out with the window as it first shows.
-    if (shown)
-        MakeText();
-    dock_->setVisible(shown);
+    SetShown(saved ? *saved : !fullScreen && RoomForPanel(area, zoom, kRecordPanelWidth));
+    switch_->setChecked(Shown());
+    SetWidth(kRecordPanelWidth);
 }
 
-void RecordPanel::Show(const TDuelRecord& record, const std::string& statusLine)
+PanelRoom RecordPanel::Room() const
+{
+    return Shown() ? PanelRoom{kRecordPanelWidth, kLeastRecordPanelWidth} : PanelRoom{};
+}
+
+int RecordPanel::Growth() const { return Shown() ? kRecordPanelWidth - dock_->width() : 0; }
+
+void RecordPanel::SetWidth(int width)
+{
+    if (Shown())
+        window_.resizeDocks({dock_}, {width}, Qt::Horizontal);
+}
+
+void RecordPanel::Show(const TDuelRecord& record, const std::string& statusLine, const std::string& focusedSpell)
 {
     if (record.Changes() != shownChanges_) {
         shownChanges_ = record.Changes();
@@ -86,14 +139,16 @@ void RecordPanel::Show(const TDuelRecord& record, const std::string& statusLine)
     }
     const QString status = QString::fromStdString(statusLine);
     // A season's summary stays until the status line has something new.
-    if (status != status_->text())
-        window_.statusBar()->clearMessage();
-    status_->setText(status);
-    status_->setToolTip(status);
+    if (status != statusLine_) {
+        statusLine_ = status;
+        status_->SetWhole(status);
+    }
+    focus_->SetWhole(QString::fromStdString(focusedSpell));
+    focus_->setVisible(!focusedSpell.empty());
 }
 
 void RecordPanel::ShowSummary(const std::string& statusLine, const std::string& summary)
 {
-    status_->setText(QString::fromStdString(statusLine));
-    window_.statusBar()->showMessage(QString::fromStdString(summary));
+    statusLine_ = QString::fromStdString(statusLine);
+    status_->SetWhole(QString::fromStdString(summary));
 }

@@ -32,6 +32,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
+    // The focus frame may have moved to another spell.
+    ShowRecord();
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -146,20 +147,42 @@ bool PlaceIsOnScreen(QRect geometry, const QList<QRect>& screens)
     });
 }
 
-WindowFit FitWindowToZoom(QRect geometry, QRect frameGeometry, QSize around, QRect available, StageZoom zoom)
+WindowFit FitWindowToArea(QRect geometry, QRect frameGeometry, QSize around, QRect available, QSize area,
+                          PanelRoom panel, WindowAnchor anchor)
 {
     const QSize frame = frameGeometry.size() - geometry.size();
-    const QSize room = available.size() - frame - around;
-    const double factor =
-        std::min({double(ZoomFactor(zoom)), double(room.width()) / kStageWidth, double(room.height()) / kStageHeight});
-    const QSize wanted =
-        around + QSize(StageToDevice(kStageWidth, factor), StageToDevice(kStageHeight, factor)).expandedTo(QSize(1, 1));
-    QRect place(geometry.topLeft(), wanted);
+    QSize room = available.size() - frame - around;
+    // Too wide: the panel gives up room first, down to its least width.
+    const int narrowed = std::clamp(area.width() - room.width(), 0, std::max(panel.Wanted - panel.Least, 0));
+    room.rwidth() += narrowed;
+    around.rwidth() -= narrowed;
+    const double factor = std::min({1.0, double(room.width()) / std::max(area.width(), 1),
+                                    double(room.height()) / std::max(area.height(), 1)});
+    const QSize shown =
+        QSize(StageToDevice(area.width(), factor), StageToDevice(area.height(), factor)).expandedTo(QSize(1, 1));
+    const QSize wanted = around + shown;
     const QPoint frameCorner = geometry.topLeft() - frameGeometry.topLeft();
+    QRect place(geometry.topLeft(), wanted);
+    if (anchor == WindowAnchor::Centre) {
+        const QPointF centre = QRectF(frameGeometry).center();
+        const QSize framed = wanted + frame;
+        place.moveTopLeft(QPoint(static_cast<int>(std::lround(centre.x() - framed.width() / 2.0)),
+                                 static_cast<int>(std::lround(centre.y() - framed.height() / 2.0))) +
+                          frameCorner);
+    }
     // Its far edges first, so that its near edges win on a small screen.
     const QPoint farthest = available.bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height()) +
                             frameCorner - QPoint(wanted.width(), wanted.height());
     place.moveLeft(std::max(std::min(place.left(), farthest.x()), available.left() + frameCorner.x()));
     place.moveTop(std::max(std::min(place.top(), farthest.y()), available.top() + frameCorner.y()));
-    return {place, wanted - around};
+    return {place, shown, panel.Wanted > 0 ? panel.Wanted - narrowed : 0};
+}
+
+QRect PlaceOverOwner(QRect owner, QSize size, QRect available)
+{
+    QRect place(QPoint(), size.boundedTo(available.size()));
+    place.moveCenter(owner.center());
+    place.moveLeft(std::clamp(place.left(), available.left(), available.right() + 1 - place.width()));
+    place.moveTop(std::clamp(place.top(), available.top(), available.bottom() + 1 - place.height()));
+    return place;
 }

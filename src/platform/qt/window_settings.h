@@ -60,16 +60,37 @@ bool PlaceIsOnScreen(QRect geometry, const QList<QRect>& screens);
 // as on its first run).
 std::optional<QRect> FitSavedPlace(QRect geometry, const QList<QRect>& screens, QSize frame);
 
-// The normal window's place when it is sized so that its game area shows the
-// stage at a whole zoom exactly. A zoom too large for the screen makes the
-// window as large as the screen allows with the stage's shape, and the whole
-// window, frame included, stays on the screen (its near edges win on a
-// screen too small for it). The menu and whatever else lies around the game
-// area keep their size.
+// The normal window's place when it is sized so that its game area shows
+// what the player asked for: the stage at a whole zoom exactly, or the game
+// area it had before the duel record's panel came or went. An area too large
+// for the screen first narrows the panel (down to its least width), then
+// makes the window as large as the screen allows with the area's shape.
+// The window keeps its centre (a new zoom) or its top-left corner (the
+// panel added at its side), and the whole window, frame included, stays on
+// the screen (its near edges win on a screen too small for it). The menu
+// and whatever else lies around the game area keep their size.
 struct WindowFit {
-    QRect Geometry;  // the window's contents, as setGeometry takes them
-    QSize Area;      // the game area that leaves
+    QRect Geometry;     // the window's contents, as setGeometry takes them
+    QSize Area;         // the game area that leaves
+    int PanelWidth = 0; // the panel's width in it (0 without one)
 };
 // geometry and frameGeometry: the window's now; around: the window's
-// contents less its game area; available: the screen's available area.
-WindowFit FitWindowToZoom(QRect geometry, QRect frameGeometry, QSize around, QRect available, StageZoom zoom);
+// contents less its game area, with the panel (if any) at its wanted width;
+// available: the screen's available area.
+struct PanelRoom {
+    int Wanted = 0;  // 0: no panel shown
+    int Least = 0;
+};
+enum class WindowAnchor { Centre, TopLeft };
+WindowFit FitWindowToArea(QRect geometry, QRect frameGeometry, QSize around, QRect available, QSize area,
+                          PanelRoom panel = {}, WindowAnchor anchor = WindowAnchor::Centre);
+inline WindowFit FitWindowToZoom(QRect geometry, QRect frameGeometry, QSize around, QRect available, StageZoom zoom,
+                                 PanelRoom panel = {})
+{
+    return FitWindowToArea(geometry, frameGeometry, around, available, AreaForZoom(ZoomFactor(zoom)), panel);
+}
+
+// A window of size (made no larger than the screen's available area
+// allows) placed over its owner's window, centred on it, and wholly on the
+// screen. owner and the result are frame geometries.
+QRect PlaceOverOwner(QRect owner, QSize size, QRect available);

@@ -50,11 +50,15 @@ void MainWindow::RunWindowCommand(TMenuCommand command, bool checked)
     switch (command) {
     case TMenuCommand::CareerRecord: ShowCareerRecord(); break;
     case TMenuCommand::FullScreen: SetFullScreen(checked); break;
-    case TMenuCommand::DuelRecord:
-        // Shown or hidden by the player: a window at a whole zoom grows or
-        // shrinks by the panel, so that the stage keeps its size.
-        QTimer::singleShot(0, this, [this] { FitWindowToZoom(); });
+    case TMenuCommand::DuelRecord: {
+        // Shown or hidden by the player: the window grows or shrinks by the
+        // panel, so that the stage keeps its size (at a whole zoom, the
+        // zoom's). The game area is measured before the panel takes its room.
+        const QSize area = zoom_ == StageZoom::Fit ? view_->size() : AreaForZoom(ZoomFactor(zoom_));
+        recordPanel_->SetShown(checked);
+        QTimer::singleShot(0, this, [this, area] { FitWindow(area, WindowAnchor::TopLeft); });
         break;
+    }
     default: break;
     }
 }
@@ -101,6 +105,11 @@ void MainWindow::ChooseZoom(StageZoom zoom)
 {
     if (Enlarged()) {
         enlargedZoom_ = zoom;
+    } else if (zoom != StageZoom::Fit && !ZoomFits(zoom)) {
+        // Larger than the screen: as large as it fits, which is what Fit
+        // shows, and said so by the menu.
+        zoom_ = StageZoom::Fit;
+        FitWindow(AreaForZoom(ZoomFactor(zoom)), WindowAnchor::Centre);
     } else {
         zoom_ = zoom;
         FitWindowToZoom();
@@ -146,13 +155,46 @@ void MainWindow::ShowViewChoices()
 
 void MainWindow::FitWindowToZoom()
 {
-    if (Enlarged() || zoom_ == StageZoom::Fit)
+    if (zoom_ != StageZoom::Fit)
+        FitWindow(AreaForZoom(ZoomFactor(zoom_)), WindowAnchor::Centre);
+}
+
+void MainWindow::FitWindow(QSize area, WindowAnchor anchor)
+{
+    if (Enlarged())
         return;
-    const WindowFit fit = ::FitWindowToZoom(geometry(), frameGeometry(), size() - view_->size(),
-                                            screen()->availableGeometry(), zoom_);
+    // What lies around the game area with the panel at the width it wants.
+    const QSize around = size() - view_->size() + QSize(recordPanel_->Growth(), 0);
+    const WindowFit fit = FitWindowToArea(geometry(), frameGeometry(), around, screen()->availableGeometry(), area,
+                                          recordPanel_->Room(), anchor);
     setGeometry(fit.Geometry);
+    recordPanel_->SetWidth(fit.PanelWidth);
     askedArea_ = fit.Area;
     Settle();
+}
+
+bool MainWindow::ZoomFits(StageZoom zoom) const
+{
+    const QSize area = AreaForZoom(ZoomFactor(zoom));
+    if (Enlarged())
+        return area.width() <= view_->width() && area.height() <= view_->height();
+    const QSize around = size() - view_->size() + QSize(recordPanel_->Growth(), 0);
+    return ::FitWindowToArea(geometry(), frameGeometry(), around, screen()->availableGeometry(), area,
+                             recordPanel_->Room())
+               .Area == area;
+}
+
+void MainWindow::ShowZoomsThatFit()
+{
+    for (const auto& z : kZoomItems)
+        menuItems_.at(z.Command)->setEnabled(z.Zoom == StageZoom::Fit || ZoomFits(z.Zoom));
+}
+
+void MainWindow::PlaceOverGame(QWidget& window) const
+{
+    const QRect place = PlaceOverOwner(frameGeometry(), window.size() + kFrameAllowance, screen()->availableGeometry());
+    window.resize(place.size() - kFrameAllowance);
+    window.move(place.topLeft());
 }
 
 void MainWindow::Settle()
@@ -172,9 +214,6 @@ void MainWindow::changeEvent(QEvent* event)
     if (enlarged && !wasEnlarged_)
         enlargedZoom_ = StageZoom::Fit;
     wasEnlarged_ = enlarged;
-    // Full screen gives the stage every row under the menu; the status line
-    // comes back with the window.
-    statusBar()->setVisible(!isFullScreen());
     Settle();
     view_->SetZoom(ShownZoom());
     ShowViewChoices();
