@@ -89,7 +89,7 @@ constexpr std::array<int, 4> kWinnerPoints = {80, 45, 30, 20};
 int RoundOfName(int cls, const std::string& name)
 {
     for (int round = 2; round <= 8; ++round)
-        if (!RoundName(round, cls).empty() && RoundName(round, cls) == name)
+        if (!RoundName(round, cls, EnglishTexts()).empty() && RoundName(round, cls, EnglishTexts()) == name)
             return round;
     return -1;
 }
@@ -151,7 +151,7 @@ TEST_F(CareerRecordScript, ThreeSeasonsOfTablesAgreeWithTheStateDumps)
         const int ranking = RankingPositionOf(*dump, kPlayer) + 1;
         EXPECT_EQ(row[1], std::to_string(year));
         EXPECT_EQ(row[2], std::to_string(t + 1));
-        EXPECT_EQ(row[3], CalendarEntry(t).Name);
+        EXPECT_EQ(row[3], CalendarEntry(t).Name.source);
         EXPECT_EQ(row[4], ClassLetter(cls));
         EXPECT_EQ(row[5], std::to_string(ranking));
         EXPECT_EQ(row[6], std::to_string(points));
@@ -168,7 +168,7 @@ TEST_F(CareerRecordScript, ThreeSeasonsOfTablesAgreeWithTheStateDumps)
             EXPECT_EQ(points, kWinnerPoints[cls - 1]);
             EXPECT_EQ(w, entryRound - 1);
             EXPECT_EQ(l, 0);
-            expectedTitles.push_back({"title", std::to_string(year), std::string(CalendarEntry(t).Name)});
+            expectedTitles.push_back({"title", std::to_string(year), std::string(CalendarEntry(t).Name.source)});
         } else if (result == "Declined" || result == "Not qualified") {
             EXPECT_EQ(points, 0);
             EXPECT_EQ(w + l, 0);
@@ -266,12 +266,12 @@ TEST_F(CompanionFile, AMissingDamagedOrForeignOneRebuildsTheRecordFromTheSavegam
         std::optional<std::string> Companion;  // none: removed
         const char* Note;
     } cases[] = {
-        {"missing", std::nullopt, kNoteNoCompanion},
-        {"not JSON", good.substr(0, good.size() / 2), kNoteDamagedCompanion},
-        {"another format", "{\"format\": \"something else\", \"version\": 1}", kNoteDamagedCompanion},
+        {"missing", std::nullopt, kNoteNoCompanion.source},
+        {"not JSON", good.substr(0, good.size() / 2), kNoteDamagedCompanion.source},
+        {"another format", "{\"format\": \"something else\", \"version\": 1}", kNoteDamagedCompanion.source},
         {"a later version", std::string(good).replace(good.find("\"version\": 2"), 12, "\"version\": 3"),
-         kNoteDamagedCompanion},
-        {"another career", foreign, kNoteForeignCompanion},
+         kNoteDamagedCompanion.source},
+        {"another career", foreign, kNoteForeignCompanion.source},
     };
     const auto dump = ReadDump(work_.Path() / "saved.state");
     ASSERT_TRUE(dump);
@@ -378,7 +378,7 @@ TEST_F(CompanionFile, TheRecordOfAnotherCareerOfTheSameNameIsRefused)
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     const auto rows = RecordRows(Read(work_.Path() / "c.txt"));
     ASSERT_EQ(Rows(rows, "note").size(), 1u);
-    EXPECT_EQ(Rows(rows, "note")[0][1], kNoteForeignCompanion);
+    EXPECT_EQ(Rows(rows, "note")[0][1], kNoteForeignCompanion.source);
     EXPECT_TRUE(fs::exists(work_.Path() / "c.history.refused-1"));
 }
 

@@ -80,7 +80,7 @@ public:
     // The player's matches of the current tournament in words, as far as the
     // stage has shown them, and the line the window shows under the stage.
     const TDuelRecord& DuelRecord() const { return record_; }
-    std::string StatusLine() const { return ::StatusLine(g_, record_, playerMatch_); }
+    std::string StatusLine() const { return ::StatusLine(g_, record_, playerMatch_, host_); }
     // The spell under the duel's keyboard focus frame with its cost and the
     // chance of casting it, as its tooltip tells them; empty without a frame.
     std::string FocusedSpellLine() const;

@@ -13,6 +13,7 @@
 #include "platform/qt/stage_recording.h"
 #include "platform/qt/wave_player.h"
 #include "platform/qt/window_settings.h"
+#include "platform/translated_text.h"
 #include "shell/main_form.h"
 #include "shell/menu_table.h"
 
@@ -38,7 +39,9 @@ class QMenu;
 
 class MainWindow : public QMainWindow, public Host {
 public:
-    explicit MainWindow(std::uint32_t seed);
+    // language: the code of the language the window's texts were
+    // translated to (the help pages follow it).
+    explicit MainWindow(std::uint32_t seed, const QString& language = QStringLiteral("en"));
     ~MainWindow() override;
 
     // Host.
@@ -80,6 +83,7 @@ public:
     bool ScreenPainted() const { return !repaintPending_; }
 
 protected:
+    std::string Translate(Translatable text, int n) const override { return TranslatedText(text, n); }
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -148,7 +152,10 @@ private:
     void FollowCareerRecord();
 
     void OpenRecent(const QString& path);
+    // Options > Language: kept for the next start (nothing: the system's).
+    void ChooseLanguage(const std::optional<std::string>& code);
 
+    QString language_;
     std::unique_ptr<TGameState> g_;
     MainForm form_;
     QImage stage_;

@@ -1,6 +1,9 @@
 #include "platform/qt/record_panel.h"
 
+#include "platform/translated_text.h"
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
@@ -54,7 +57,7 @@ private:
 
 RecordPanel::RecordPanel(QMainWindow& window)
     : window_(window),
-      dock_(new QDockWidget(QStringLiteral("Duel record"), &window)),
+      dock_(new QDockWidget(QCoreApplication::translate("Window", "Duel record"), &window)),
       status_(new ElidedLine(&window)),
       focus_(new ElidedLine(&window)),
       switch_(new QAction(dock_))
@@ -132,10 +135,11 @@ void RecordPanel::Show(const TDuelRecord& record, const std::string& statusLine,
 {
     if (record.Changes() != shownChanges_) {
         shownChanges_ = record.Changes();
+        std::string text = DuelRecordText(record, TranslatedTexts());
         if (text_)
-            ShowText(DuelRecordText(record));
+            ShowText(text);
         else
-            pendingText_ = DuelRecordText(record);
+            pendingText_ = std::move(text);
     }
     const QString status = QString::fromStdString(statusLine);
     // A season's summary stays until the status line has something new.
