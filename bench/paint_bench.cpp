@@ -184,16 +184,19 @@ States ScreenStates()
     return states;
 }
 
-// Counts the paints of the game area.
+// Counts the paints of the game area, and tells the stage's size at the last.
 class PaintCounter : public QObject {
 public:
     int Paints = 0;
+    QSize StageAtLastPaint;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++Paints;
+            StageAtLastPaint = static_cast<GameView*>(watched)->Placement().Device.size();
+        }
         return false;
     }
 };
@@ -229,7 +232,8 @@ struct BenchWindow {
     }
 
     // The player's way to the size: the View menu, until the window has it
-    // (and, untilShown, has shown its stage at it).
+    // (and, untilShown, has shown its stage at it: a paint on the way, at a
+    // size the window passes through, is not the end).
     bool TakeSize(const SizeCase& size, bool untilShown)
     {
         QAction* item = nullptr;
@@ -244,7 +248,10 @@ struct BenchWindow {
         item->trigger();
         QElapsedTimer waited;
         waited.start();
-        while ((!AtSize(size.Id) || (untilShown && Counter.Paints == before)) && waited.elapsed() < 5000)
+        const auto shownAtSize = [&] {
+            return Counter.Paints != before && Counter.StageAtLastPaint == View->Placement().Device.size();
+        };
+        while ((!AtSize(size.Id) || (untilShown && !shownAtSize())) && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (!AtSize(size.Id)) {
             Error = "the window did not reach the size " + std::string(size.Name);

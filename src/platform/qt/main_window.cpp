@@ -78,6 +78,7 @@ MainWindow::MainWindow(std::uint32_t seed)
     view_->MouseMove = [this](int x, int y) { form_.FormMouseMove(x, y); };
     view_->TipAt = [this](int x, int y) { return form_.TipAt(x, y); };
     view_->PlacementChanged = [this] { StageMoved(); };
+    view_->BeforePaint = [this] { EnsureStage(); };
     view_->Shown = [this] { AfterFirstShow(); };
     setCentralWidget(view_);
     recordPanel_ = std::make_unique<RecordPanel>(*this);
@@ -219,6 +220,7 @@ void MainWindow::PaintPending()
     recording_.BeginPaint();
     form_.FormPaint(recording_);
     recording_.EndPaint();
+    PreparePicturesAround();
     ShowRecord();
 }
 

@@ -101,6 +101,9 @@ private:
     // Makes the stage image at the stage's place and scale when it is
     // missing or was moved, and draws what it showed again.
     void EnsureStage();
+    // Has the pictures of the screen shown and of those next to it scaled
+    // ahead for the stage's scale.
+    void PreparePicturesAround();
     // Once, after the window's first screen has been shown.
     void AfterFirstShow();
     void ShowCursor();

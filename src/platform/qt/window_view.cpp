@@ -5,6 +5,7 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/stage_image.h"
 #include "platform/stage_geometry.h"
+#include "shell/screen_pictures.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -61,11 +62,11 @@ void MainWindow::RunWindowCommand(TMenuCommand command, bool checked)
 
 void MainWindow::StageMoved()
 {
+    // Drawn anew when the game area is next painted: a window going full
+    // screen passes through a size or two on the way there (the status line
+    // goes), and a stage made at each would be drawn for nothing.
     stageStale_ = true;
-    // A window not shown yet waits for its size on the screen: a stage
-    // drawn for the size it has before that would never be seen.
-    if (isVisible())
-        EnsureStage();
+    view_->update();
 }
 
 void MainWindow::EnsureStage()
@@ -74,6 +75,8 @@ void MainWindow::EnsureStage()
         return;
     stageStale_ = false;
     const StagePlacement& placement = view_->Placement();
+    // The old image goes first, so that the two are never held at once.
+    stage_ = QImage();
     stage_ = NewStageImage(placement.Device.size());
     double scale = placement.Scale;
     if (stage_.isNull()) {
@@ -82,15 +85,25 @@ void MainWindow::EnsureStage()
         stage_ = NewStageImage(QSize(kStageWidth, kStageHeight));
         scale = 1.0;
     }
-    stage_.fill(Qt::white);
+    // What the stage showed is drawn again whole, or the screen is painted;
+    // only a stage with nothing to draw yet is filled first.
+    if (!recording_.CoversStage())
+        stage_.fill(Qt::white);
     canvas_.SetScale(scale, filter_);
-    if (!recording_.Replay()) {
+    if (recording_.Replay()) {
+        PreparePicturesAround();
+    } else {
         repaintPending_ = true;
         PaintPending();
     }
     cursors_.clear();
     ShowCursor();
-    view_->update();
+    view_->ShowStagePart(QRect(QPoint(0, 0), stage_.size()));
+}
+
+void MainWindow::PreparePicturesAround()
+{
+    canvas_.PrepareAhead(PicturesAround(form_.State().CurrentScreen));
 }
 
 bool MainWindow::Enlarged() const { return isFullScreen() || isMaximized(); }
