@@ -155,22 +155,6 @@ MsgAnswer MainWindow::ShowMessage(std::string_view text, std::string_view captio
     return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
-void MainWindow::Repaint()
-{
-    repaintPending_ = true;
-    if (repaintPosted_)
-        return;
-    repaintPosted_ = true;
-    // Painted when the window is idle, so a handler's changes are shown whole.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            repaintPosted_ = false;
-            PaintPending();
-        },
-        Qt::QueuedConnection);
-}
-
 void MainWindow::ShowCareerRecord()
 {
     if (!careerRecord_) {
@@ -206,22 +190,6 @@ void MainWindow::FollowCareerRecord()
         recordPanel_->ShowSummary(form_.StatusLine(), *summary);
     if (careerRecord_)
         careerRecord_->ShowHistory(form_.CareerHistory(), summary.has_value());
-}
-
-void MainWindow::PaintPending()
-{
-    // Whatever changed the career also asked for a repaint.
-    FollowCareerRecord();
-    if (!repaintPending_)
-        return;
-    repaintPending_ = false;
-    EnsureStage();
-    // Drawn at the end, where the screen differs from what the stage shows.
-    recording_.BeginPaint();
-    form_.FormPaint(recording_);
-    recording_.EndPaint();
-    PreparePicturesAround();
-    ShowRecord();
 }
 
 void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }

@@ -2,8 +2,8 @@
 // The game's main window: the menu, the game area with the 800 x 600 stage
 // scaled to it (painted on a persistent image at the screen's resolution),
 // and everything the game asks of the window (Host). The Host and the wiring
-// live in main_window.cpp, the stage's size and the view's choices in
-// window_view.cpp.
+// live in main_window.cpp; the stage's painting, its size and the view's
+// choices in window_view.cpp.
 
 #include "core/game_state.h"
 #include "core/host.h"

@@ -1,5 +1,6 @@
-// The window's view of the stage: the zoom, the pictures' filter, full
-// screen, the window's size that follows them, and its place between runs.
+// The window's view of the stage: the screen painted on it, the zoom, the
+// pictures' filter, full screen, the window's size that follows them, and
+// its place between runs.
 
 #include "platform/qt/game_view.h"
 #include "platform/qt/main_window.h"
@@ -58,6 +59,38 @@ void MainWindow::RunWindowCommand(TMenuCommand command, bool checked)
         break;
     default: break;
     }
+}
+
+void MainWindow::Repaint()
+{
+    repaintPending_ = true;
+    if (repaintPosted_)
+        return;
+    repaintPosted_ = true;
+    // Painted when the window is idle, so a handler's changes are shown whole.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            repaintPosted_ = false;
+            PaintPending();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::PaintPending()
+{
+    // Whatever changed the career also asked for a repaint.
+    FollowCareerRecord();
+    if (!repaintPending_)
+        return;
+    repaintPending_ = false;
+    EnsureStage();
+    // Drawn at the end, where the screen differs from what the stage shows.
+    recording_.BeginPaint();
+    form_.FormPaint(recording_);
+    recording_.EndPaint();
+    PreparePicturesAround();
+    ShowRecord();
 }
 
 void MainWindow::StageMoved()
