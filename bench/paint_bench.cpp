@@ -8,12 +8,12 @@
 // 30 lines of text drawn with QPainter at the same size, against which the
 // table (tools/bench-table) measures the screens.
 //
-//   BM_FirstPaint/SCREEN/SIZE  a fresh window shown blank at the size (with
-//                              the screen's game), then the screen painted
-//                              and shown; the pictures the window scales
-//                              ahead when it takes its size are ready (that
-//                              is waited for, not measured), as when the
-//                              player comes to the screen from another
+//   BM_FirstPaint/SCREEN/SIZE  a fresh window at the size showing the screen
+//                              the player comes from, made blank (with the
+//                              screen's game), then the screen painted and
+//                              shown; the pictures the window scaled ahead
+//                              there are ready (that is waited for, not
+//                              measured), as when the player comes to it
 //   BM_FirstPaintAfterZoom/SCREEN/SIZE
 //                              a window showing the screen at another size
 //                              (2x, or 1x for 2x) taken to the size with the
@@ -120,10 +120,13 @@ const SizeCase& SizeOf(SizeId id)
 struct ScreenCase {
     const char* Name;
     bool EffectFrame;
+    // The screen the player comes to it from (the title is the first).
+    const char* CameFrom;
 };
 constexpr ScreenCase kScreens[] = {
-    {"title", false},   {"town", false},       {"shop", false}, {"calendar", false}, {"ranking", false},
-    {"mage_info", false}, {"tournament", false}, {"duel", false}, {"duel_effect", true},
+    {"title", false, "title"},         {"town", false, "title"},       {"shop", false, "town"},
+    {"calendar", false, "town"},       {"ranking", false, "town"},     {"mage_info", false, "town"},
+    {"tournament", false, "town"},     {"duel", false, "tournament"}, {"duel_effect", true, "tournament"},
 };
 
 // Answers Yes and takes part, and starts a standard career.
@@ -184,16 +187,19 @@ States ScreenStates()
     return states;
 }
 
-// Counts the paints of the game area.
+// Counts the paints of the game area, and tells the stage's size at the last.
 class PaintCounter : public QObject {
 public:
     int Paints = 0;
+    QSize StageAtLastPaint;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++Paints;
+            StageAtLastPaint = static_cast<GameView*>(watched)->Placement().Device.size();
+        }
         return false;
     }
 };
@@ -201,7 +207,8 @@ protected:
 // A window of the game shown at a size with the game of a screen, the blank
 // stage painted: what the window says beside the stage (the status line) is
 // already the screen's, as when the player comes to it from a screen of the
-// same career.
+// same career. That screen, cameFrom, is shown at the size first: the window
+// has the pictures scaled ahead that it scales ahead there.
 struct BenchWindow {
     std::unique_ptr<MainWindow> Window;
     GameView* View = nullptr;
@@ -209,11 +216,11 @@ struct BenchWindow {
     std::string Error;
     TScreenId Screen;  // the screen of the window's game
 
-    BenchWindow(const SizeCase& size, const TGameState& game) : Screen(game.CurrentScreen)
+    BenchWindow(const SizeCase& size, const TGameState& game, const TGameState& cameFrom)
+        : Screen(game.CurrentScreen)
     {
         Window = std::make_unique<MainWindow>(kSeed);
-        Window->Form().State() = game;
-        Window->Form().State().CurrentScreen = kBlankScreen;
+        Window->Form().State() = cameFrom;
         View = static_cast<GameView*>(Window->centralWidget());
         View->installEventFilter(&Counter);
         Window->show();
@@ -222,6 +229,9 @@ struct BenchWindow {
         // What showing and resizing left to do, the first paints included.
         for (int round = 0; round < 5; ++round)
             QCoreApplication::processEvents();
+        Window->Form().State() = game;
+        Window->Form().State().CurrentScreen = kBlankScreen;
+        ShowBlank();
         // The town's and the shop's sounds would paint now and then.
         Window->SetAmbientInterval(AmbientTimer::Town, 0);
         Window->SetAmbientInterval(AmbientTimer::Shop, 0);
@@ -229,7 +239,8 @@ struct BenchWindow {
     }
 
     // The player's way to the size: the View menu, until the window has it
-    // (and, untilShown, has shown its stage at it).
+    // (and, untilShown, has shown its stage at it: a paint on the way, at a
+    // size the window passes through, is not the end).
     bool TakeSize(const SizeCase& size, bool untilShown)
     {
         QAction* item = nullptr;
@@ -244,7 +255,10 @@ struct BenchWindow {
         item->trigger();
         QElapsedTimer waited;
         waited.start();
-        while ((!AtSize(size.Id) || (untilShown && Counter.Paints == before)) && waited.elapsed() < 5000)
+        const auto shownAtSize = [&] {
+            return Counter.Paints != before && Counter.StageAtLastPaint == View->Placement().Device.size();
+        };
+        while ((!AtSize(size.Id) || (untilShown && !shownAtSize())) && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (!AtSize(size.Id)) {
             Error = "the window did not reach the size " + std::string(size.Name);
@@ -335,11 +349,12 @@ struct BenchWindow {
 };
 
 // Only the paint is timed: a fresh window for each, shown blank at the size.
-void FirstPaint(benchmark::State& state, const SizeCase& size, const TGameState& screen, bool effectFrame)
+void FirstPaint(benchmark::State& state, const SizeCase& size, const TGameState& screen, const TGameState& cameFrom,
+                bool effectFrame)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto bench = std::make_unique<BenchWindow>(size, screen);
+        auto bench = std::make_unique<BenchWindow>(size, screen, cameFrom);
         if (!bench->Error.empty()) {
             state.SkipWithError(bench->Error.c_str());
             break;
@@ -364,11 +379,12 @@ void FirstPaint(benchmark::State& state, const SizeCase& size, const TGameState&
 // scaled ahead (not measured); then the View menu takes it to the size and
 // the screen shows at it. The zoom's own work (the window's new size, the
 // stage's new image) is part of it, as the player waits for all of it.
-void FirstPaintAfterZoom(benchmark::State& state, const SizeCase& size, const TGameState& screen)
+void FirstPaintAfterZoom(benchmark::State& state, const SizeCase& size, const TGameState& screen,
+                         const TGameState& cameFrom)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto bench = std::make_unique<BenchWindow>(SizeOf(size.ZoomedFrom), screen);
+        auto bench = std::make_unique<BenchWindow>(SizeOf(size.ZoomedFrom), screen, cameFrom);
         if (bench->Error.empty()) {
             bench->ShowScreen();
             bench->PaintAndShow();
@@ -398,7 +414,7 @@ void FirstPaintAfterZoom(benchmark::State& state, const SizeCase& size, const TG
 // the duel as the window shows it, which is painted anew every few frames.
 void Repaint(benchmark::State& state, const SizeCase& size, const TGameState& screen, bool effectFrame)
 {
-    BenchWindow bench(size, screen);
+    BenchWindow bench(size, screen, screen);
     if (bench.Error.empty()) {
         bench.ShowScreen();
         bench.PaintAndShow();
@@ -491,15 +507,16 @@ void RegisterAll(const States& states)
         for (const ScreenCase& screen : kScreens) {
             const std::string tail = std::string(screen.Name) + "/" + size.Name;
             const TGameState& game = *states.at(screen.Name);
+            const TGameState& cameFrom = *states.at(screen.CameFrom);
             const bool effect = screen.EffectFrame;
             benchmark::RegisterBenchmark(("BM_FirstPaint/" + tail).c_str(),
-                                         [&size, &game, effect](benchmark::State& state) {
-                                             FirstPaint(state, size, game, effect);
+                                         [&size, &game, &cameFrom, effect](benchmark::State& state) {
+                                             FirstPaint(state, size, game, cameFrom, effect);
                                          })
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("BM_FirstPaintAfterZoom/" + tail).c_str(),
-                                         [&size, &game](benchmark::State& state) {
-                                             FirstPaintAfterZoom(state, size, game);
+                                         [&size, &game, &cameFrom](benchmark::State& state) {
+                                             FirstPaintAfterZoom(state, size, game, cameFrom);
                                          })
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("BM_Repaint/" + tail).c_str(),
@@ -523,7 +540,7 @@ double PeakMemoryMb()
 int PrintPeakMemory(const States& states)
 {
     const SizeCase& fourK = SizeOf(SizeId::FourK);
-    BenchWindow bench(fourK, *states.at("title"));
+    BenchWindow bench(fourK, *states.at("title"), *states.at("title"));
     for (const ScreenCase& screen : kScreens) {
         if (!bench.Error.empty())
             break;

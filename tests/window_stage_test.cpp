@@ -7,10 +7,12 @@
 #include "platform/scaled_pictures.h"
 #include "platform/stage_geometry.h"
 #include "shell/main_form.h"
+#include "shell/screen_pictures.h"
 #include "support/career_fixture.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -322,6 +324,11 @@ TEST(StageCanvas, PreparedPicturesAndTextsChangeNoPixel)
                 MainForm::PaintState(*g, cold.Canvas);
                 MainForm::PaintState(*g, warm.Canvas);
                 ASSERT_EQ(warm.Image, cold.Image) << "screen " << screen << " at " << scale << ", round " << round;
+                // The next screens' pictures scaled ahead, as the window has them.
+                warm.Canvas.PrepareAhead(PicturesAround(screen));
+                QCoreApplication::processEvents();
+                QThreadPool::globalInstance()->waitForDone();
+                QCoreApplication::processEvents();
                 if (screen == scShop) {
                     // Another zoom and back.
                     warm.Image = QImage(StageToDevice(kStageWidth, 1.5), StageToDevice(kStageHeight, 1.5),

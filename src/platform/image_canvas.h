@@ -5,6 +5,7 @@
 // bars are as sharp as the screen allows.
 
 #include "core/canvas.h"
+#include "core/picture_id.h"
 #include "platform/font_ruler.h"
 #include "platform/scaled_pictures.h"
 #include "platform/translated_text.h"
@@ -24,7 +25,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 class ImageCanvas : public Canvas {
 public:
@@ -39,6 +42,11 @@ public:
     // scale 1 the image is exactly the 800 x 600 stage. A new scale or filter
     // lets go of the pictures and texts prepared for the old one.
     void SetScale(double scale, PictureFilter filter);
+    // Has the pictures scaled for the canvas's scale on a worker thread, in
+    // their order, when the scale enlarges them (a reduction is quick to
+    // make as it comes). The same pictures at the same scale and filter are
+    // asked for once.
+    void PrepareAhead(std::span<const TPictureId> ids);
     double Scale() const { return scale_; }
     // The picture's size on the stage; empty when it is missing. And whether
     // it covers its whole rectangle (no transparent pixels).
@@ -139,8 +147,6 @@ private:
     void DrawPicturePart(int id, const QImage& picture, QRect source, QRect target);
     // The picture's size in device pixels at the canvas's scale.
     QSize ScaledSize(const QImage& picture) const;
-    // Has the screens' pictures scaled ahead for the canvas's scale.
-    void PrepareScreenPictures();
 
     QImage& image_;
     std::function<void(const QRegion&)> changed_;
@@ -155,6 +161,8 @@ private:
     QHash<WidthKey, int> widths_;
     double scale_ = 1.0;
     ScaledPictures scaled_;
+    // The pictures last asked to be scaled ahead at this scale.
+    std::vector<TPictureId> preparedAhead_;
     // The texts of the last screens, ready to be copied; their cost is in
     // kilobytes, so that the limit holds at every scale.
     QCache<TextKey, TextInk> inks_;

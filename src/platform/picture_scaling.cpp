@@ -2,9 +2,14 @@
 
 #include "platform/stored_picture.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -59,24 +64,20 @@ void ScaleLine(const std::uint32_t* picture, const std::vector<Share>& shares, s
     }
 }
 
-// Sharp pixels between whole factors in one pass at the final size: no
-// enlarged picture is made. Across, each device row is one picture row
-// scaled, or two blended at a seam; a row like the one above is copied.
-QImage ScaleInBlocks(const QImage& picture, QSize size, int factor)
+// The rows from..to of the picture in blocks: each device row is one picture
+// row scaled, or two blended at a seam; a row like the one above is copied.
+void ScaleRows(const QImage& source, const std::vector<Share>& across, const std::vector<Share>& down, uchar* scaled,
+               qsizetype stride, int from, int to)
 {
-    const QImage source = PaintReady(picture);
-    const std::vector<Share> across = Shares(source.width(), size.width(), factor);
-    const std::vector<Share> down = Shares(source.height(), size.height(), factor);
-    QImage scaled(size, source.format());
     const auto row = [&source](int y) { return reinterpret_cast<const std::uint32_t*>(source.constScanLine(y)); };
     std::vector<std::uint32_t> upper(across.size()), lower(across.size());
     const std::size_t lineBytes = across.size() * sizeof(std::uint32_t);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(scaled.scanLine(y));
+    for (int y = from; y < to; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(scaled + y * stride);
         const Share s = down[y];
         if (s.Next == 0) {
-            if (y > 0 && down[y - 1].Next == 0 && down[y - 1].First == s.First)
-                std::memcpy(line, scaled.constScanLine(y - 1), lineBytes);
+            if (y > from && down[y - 1].Next == 0 && down[y - 1].First == s.First)
+                std::memcpy(line, scaled + (y - 1) * stride, lineBytes);
             else
                 ScaleLine(row(s.First), across, line);
             continue;
@@ -86,6 +87,49 @@ QImage ScaleInBlocks(const QImage& picture, QSize size, int factor)
         for (std::size_t x = 0; x < across.size(); ++x)
             line[x] = Blend(upper[x], lower[x], s.Next);
     }
+}
+
+// Rows per band of a picture scaled on several threads: a 4K screen's
+// largest picture makes some sixteen.
+constexpr int kRowsPerBand = 128;
+
+// Runs work over rows 0..rows in bands, on this thread and on as many of
+// Qt's pool threads as are free now: a large picture takes a fraction of
+// the time where the machine has cores to spare, and as long as on one
+// thread where it has none. This thread waits only for bands already begun.
+void InBands(int rows, const std::function<void(int, int)>& work)
+{
+    const int bands = (rows + kRowsPerBand - 1) / kRowsPerBand;
+    std::atomic<int> next{0};
+    const auto takeBands = [&] {
+        for (int band = next++; band < bands; band = next++)
+            work(band * kRowsPerBand, std::min(rows, (band + 1) * kRowsPerBand));
+    };
+    QSemaphore helpersDone;
+    int helpers = 0;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    while (helpers + 1 < std::min(bands, pool->maxThreadCount()) && pool->tryStart([&] {
+        takeBands();
+        helpersDone.release();
+    }))
+        ++helpers;
+    takeBands();
+    helpersDone.acquire(helpers);
+}
+
+// Sharp pixels between whole factors in one pass at the final size: no
+// enlarged picture is made.
+QImage ScaleInBlocks(const QImage& picture, QSize size, int factor)
+{
+    const QImage source = PaintReady(picture);
+    const std::vector<Share> across = Shares(source.width(), size.width(), factor);
+    const std::vector<Share> down = Shares(source.height(), size.height(), factor);
+    QImage scaled(size, source.format());
+    // The rows are written through one pointer taken here: the image is not
+    // touched from the other threads.
+    uchar* bits = scaled.bits();
+    const qsizetype stride = scaled.bytesPerLine();
+    InBands(size.height(), [&](int from, int to) { ScaleRows(source, across, down, bits, stride, from, to); });
     return scaled;
 }
 

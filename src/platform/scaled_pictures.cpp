@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <cstdint>
 #include <utility>
@@ -18,6 +19,9 @@ struct ScaledPictures::Batches {
     std::uint64_t Current = 0;
     // Scaled by the worker, not yet kept.
     QHash<Key, QImage> Ready;
+    // Being scaled by the worker now, and told when one is done.
+    QSet<Key> Scaling;
+    QWaitCondition ScalingDone;
     // Scaled on this thread meanwhile: the worker need not.
     QSet<Key> Made;
 };
@@ -38,6 +42,9 @@ const QImage& ScaledPictures::Get(int id, const QImage& source, QSize size)
     QImage scaled;
     {
         QMutexLocker lock(&batches_->Mutex);
+        // The worker has begun it: waiting takes less than scaling it again.
+        while (batches_->Scaling.contains(key))
+            batches_->ScalingDone.wait(&batches_->Mutex);
         scaled = batches_->Ready.take(key);
         if (scaled.isNull())
             batches_->Made.insert(key);
@@ -72,9 +79,12 @@ void ScaledPictures::Prepare(std::vector<PictureToPrepare> pictures)
                     return;
                 if (batches->Ready.contains(key) || batches->Made.contains(key))
                     continue;
+                batches->Scaling.insert(key);
             }
             QImage scaled = ScalePicture(picture.Source, picture.Size, filter);
             QMutexLocker lock(&batches->Mutex);
+            batches->Scaling.remove(key);
+            batches->ScalingDone.wakeAll();
             if (batches->Current != batch)
                 return;
             batches->Ready.insert(key, std::move(scaled));

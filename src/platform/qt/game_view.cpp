@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -71,12 +72,19 @@ QRectF GameView::StageRect() const
 
 void GameView::ShowStagePart(const QRegion& changed)
 {
-    // A stage image not at the placement's size (one too large to have) is
-    // stretched whole: its parts are not device pixels of the area.
-    if (image_.size() != placement_.Device.size()) {
-        update();
+    if (drawnBeforePaint_) {
+        *drawnBeforePaint_ += changed;
         return;
     }
+    update(AreaShowing(changed));
+}
+
+QRegion GameView::AreaShowing(const QRegion& changed) const
+{
+    // A stage image not at the placement's size (one too large to have) is
+    // stretched whole: its parts are not device pixels of the area.
+    if (image_.size() != placement_.Device.size())
+        return rect();
     const double ratio = devicePixelRatioF();
     QRegion area;
     for (const QRect& r : changed) {
@@ -84,11 +92,20 @@ void GameView::ShowStagePart(const QRegion& changed)
         area += QRectF(device.left() / ratio, device.top() / ratio, device.width() / ratio, device.height() / ratio)
                     .toAlignedRect();
     }
-    update(area);
+    return area;
 }
 
 void GameView::paintEvent(QPaintEvent* event)
 {
+    if (BeforePaint) {
+        drawnBeforePaint_.emplace();
+        BeforePaint();
+        const QRegion drawn = *std::exchange(drawnBeforePaint_, std::nullopt);
+        // Shown by this paint where it reaches, by one to come elsewhere (a
+        // stage made anew comes with a paint of the whole area: none).
+        if (const QRegion missed = AreaShowing(drawn) - event->region(); !missed.isEmpty())
+            update(missed);
+    }
     QPainter painter(this);
     // The painter works in logical pixels and the stage image is in device
     // pixels: its rectangle in logical pixels maps it pixel for pixel.

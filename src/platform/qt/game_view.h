@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -35,6 +36,10 @@ public:
     std::function<std::optional<TStageTip>(int, int)> TipAt;
     // The stage's place or scale changed: its image must be drawn anew.
     std::function<void()> PlacementChanged;
+    // Called at the start of each paint, to have the stage image drawn at
+    // the placement's size: made there, once for the size the area settles
+    // on rather than at each size it passes through.
+    std::function<void()> BeforePaint;
     // Called once, from the event loop, after the first paint.
     std::function<void()> Shown;
 
@@ -51,6 +56,8 @@ protected:
 
 private:
     std::optional<QPoint> StagePointAt(QPointF position) const;
+    // The part of the area that shows the changed part of the stage image.
+    QRegion AreaShowing(const QRegion& changed) const;
     // The stage's place in logical pixels, as the painter draws it.
     QRectF StageRect() const;
     // Shows the tip at the pointer's place on the screen, or none.
@@ -62,5 +69,8 @@ private:
     QCursor stageCursor_;
     bool overStage_ = false;
     bool shown_ = false;
+    // During BeforePaint: the parts of the stage it drew, which the paint
+    // under way shows.
+    std::optional<QRegion> drawnBeforePaint_;
     std::string shownTip_;
 };

@@ -84,6 +84,7 @@ MainWindow::MainWindow(std::uint32_t seed, const QString& language)
     view_->MouseMove = [this](int x, int y) { form_.FormMouseMove(x, y); };
     view_->TipAt = [this](int x, int y) { return form_.TipAt(x, y); };
     view_->PlacementChanged = [this] { StageMoved(); };
+    view_->BeforePaint = [this] { EnsureStage(); };
     view_->Shown = [this] { AfterFirstShow(); };
     setCentralWidget(view_);
     recordPanel_ = std::make_unique<RecordPanel>(*this);
@@ -176,22 +177,6 @@ MsgAnswer MainWindow::ShowMessage(std::string_view text, std::string_view captio
     return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
-void MainWindow::Repaint()
-{
-    repaintPending_ = true;
-    if (repaintPosted_)
-        return;
-    repaintPosted_ = true;
-    // Painted when the window is idle, so a handler's changes are shown whole.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            repaintPosted_ = false;
-            PaintPending();
-        },
-        Qt::QueuedConnection);
-}
-
 void MainWindow::ShowCareerRecord()
 {
     if (!careerRecord_) {
@@ -230,22 +215,6 @@ void MainWindow::FollowCareerRecord()
         recordPanel_->ShowSummary(form_.StatusLine(), *summary);
     if (careerRecord_)
         careerRecord_->ShowHistory(form_.CareerHistory(), summary.has_value());
-}
-
-void MainWindow::PaintPending()
-{
-    // Whatever changed the career also asked for a repaint.
-    FollowCareerRecord();
-    if (!repaintPending_)
-        return;
-    repaintPending_ = false;
-    EnsureStage();
-    // Drawn at the end, where the screen differs from what the stage shows.
-    recording_.BeginPaint();
-    form_.FormPaint(recording_);
-    recording_.EndPaint();
-    ShowRecord();
-    ShowMenuEnabling();
 }
 
 void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }

@@ -2,8 +2,8 @@
 // The game's main window: the menu, the game area with the 800 x 600 stage
 // scaled to it (painted on a persistent image at the screen's resolution),
 // and everything the game asks of the window (Host). The Host and the wiring
-// live in main_window.cpp, the stage's size and the view's choices in
-// window_view.cpp.
+// live in main_window.cpp; the stage's painting, its size and the view's
+// choices in window_view.cpp.
 
 #include "core/game_state.h"
 #include "core/host.h"
@@ -105,6 +105,9 @@ private:
     // Makes the stage image at the stage's place and scale when it is
     // missing or was moved, and draws what it showed again.
     void EnsureStage();
+    // Has the pictures of the screen shown and of those next to it scaled
+    // ahead for the stage's scale.
+    void PreparePicturesAround();
     // Once, after the window's first screen has been shown.
     void AfterFirstShow();
     void ShowCursor();

@@ -21,6 +21,13 @@ struct TArea {
     }
 };
 
+// Whether the step paints every pixel of the stage.
+template <class TStep>
+bool CoversWholeStage(const TStep& step)
+{
+    return step.Covers && TArea{step.Left, step.Top, step.Right, step.Bottom}.Contains({0, 0, kStageWidth, kStageHeight});
+}
+
 }  // namespace
 
 void StageRecording::SetBrushColor(Rgb colour)
@@ -140,9 +147,7 @@ void StageRecording::Record(Step step)
 
 void StageRecording::Keep(Step step)
 {
-    const TArea area{step.Left, step.Top, step.Right, step.Bottom};
-    const bool wholeStage = step.Covers && area.Contains({0, 0, kStageWidth, kStageHeight});
-    if (!complete_ && !wholeStage)
+    if (!complete_ && !CoversWholeStage(step))
         return;
     DropCovered<Step>(steps_, step, [](const Step& s) { return s.What == Kind::Text; });
     if (steps_.size() >= kMostSteps) {
@@ -152,6 +157,12 @@ void StageRecording::Keep(Step step)
     }
     complete_ = true;
     steps_.push_back(std::move(step));
+}
+
+bool StageRecording::CoversStage() const
+{
+    // What covers the whole stage lets go of everything before it: it comes first.
+    return complete_ && !steps_.empty() && CoversWholeStage(steps_.front());
 }
 
 bool StageRecording::SameDrawing(const Step& a, const Step& b)
@@ -194,9 +205,7 @@ void StageRecording::EndPaint()
     // steps that show now nor its own differ: outside the differing steps
     // every pixel is drawn by the same steps in the same order. Both lists
     // keep only what shows, so the same screen painted again is the same list.
-    const bool wholeStage = !paint.empty() && paint.front().Covers &&
-                            TArea{paint.front().Left, paint.front().Top, paint.front().Right, paint.front().Bottom}
-                                .Contains({0, 0, kStageWidth, kStageHeight});
+    const bool wholeStage = !paint.empty() && CoversWholeStage(paint.front());
     const bool compared = wholeStage && complete_;
     QRegion differs;
     if (compared) {

@@ -44,6 +44,8 @@ public:
     // False when too much was drawn since the stage was last covered whole
     // to keep it all: the screen must then be painted anew.
     bool Replay();
+    // Whether Replay draws every pixel of the stage.
+    bool CoversStage() const;
     // How many drawing steps are kept (what later drawing covered is let go).
     std::size_t Size() const { return steps_.size(); }
 

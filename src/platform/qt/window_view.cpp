@@ -1,12 +1,13 @@
-// The window's view of the stage: the zoom, the pictures' filter, full
-// screen, the window's size that follows them, and its place and language
-// between runs.
+// The window's view of the stage: the screen painted on it, the zoom, the
+// pictures' filter, full screen, the window's size that follows them, and
+// its place and language between runs.
 
 #include "platform/qt/game_view.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/stage_image.h"
 #include "platform/stage_geometry.h"
 #include "platform/translations.h"
+#include "shell/screen_pictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -66,13 +67,45 @@ void MainWindow::RunWindowCommand(TMenuCommand command, bool checked)
     }
 }
 
+void MainWindow::Repaint()
+{
+    repaintPending_ = true;
+    if (repaintPosted_)
+        return;
+    repaintPosted_ = true;
+    // Painted when the window is idle, so a handler's changes are shown whole.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            repaintPosted_ = false;
+            PaintPending();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::PaintPending()
+{
+    // Whatever changed the career also asked for a repaint.
+    FollowCareerRecord();
+    if (!repaintPending_)
+        return;
+    repaintPending_ = false;
+    EnsureStage();
+    // Drawn at the end, where the screen differs from what the stage shows.
+    recording_.BeginPaint();
+    form_.FormPaint(recording_);
+    recording_.EndPaint();
+    PreparePicturesAround();
+    ShowRecord();
+    ShowMenuEnabling();
+}
+
 void MainWindow::StageMoved()
 {
+    // Drawn anew when the game area is next painted: a window going full
+    // screen passes through a size or two on the way there, and a stage made at each would be drawn for nothing.
     stageStale_ = true;
-    // A window not shown yet waits for its size on the screen: a stage
-    // drawn for the size it has before that would never be seen.
-    if (isVisible())
-        EnsureStage();
+    view_->update();
 }
 
 void MainWindow::EnsureStage()
@@ -81,6 +114,8 @@ void MainWindow::EnsureStage()
         return;
     stageStale_ = false;
     const StagePlacement& placement = view_->Placement();
+    // The old image goes first, so that the two are never held at once.
+    stage_ = QImage();
     stage_ = NewStageImage(placement.Device.size());
     double scale = placement.Scale;
     if (stage_.isNull()) {
@@ -89,15 +124,25 @@ void MainWindow::EnsureStage()
         stage_ = NewStageImage(QSize(kStageWidth, kStageHeight));
         scale = 1.0;
     }
-    stage_.fill(Qt::white);
+    // What the stage showed is drawn again whole, or the screen is painted;
+    // only a stage with nothing to draw yet is filled first.
+    if (!recording_.CoversStage())
+        stage_.fill(Qt::white);
     canvas_.SetScale(scale, filter_);
-    if (!recording_.Replay()) {
+    if (recording_.Replay()) {
+        PreparePicturesAround();
+    } else {
         repaintPending_ = true;
         PaintPending();
     }
     cursors_.clear();
     ShowCursor();
-    view_->update();
+    view_->ShowStagePart(QRect(QPoint(0, 0), stage_.size()));
+}
+
+void MainWindow::PreparePicturesAround()
+{
+    canvas_.PrepareAhead(PicturesAround(form_.State().CurrentScreen));
 }
 
 bool MainWindow::Enlarged() const { return isFullScreen() || isMaximized(); }
