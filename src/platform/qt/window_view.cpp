@@ -103,7 +103,8 @@ void MainWindow::PaintPending()
 void MainWindow::StageMoved()
 {
     // Drawn anew when the game area is next painted: a window going full
-    // screen passes through a size or two on the way there, and a stage made at each would be drawn for nothing.
+    // screen passes through a size or two on the way there, and a stage
+    // made at each would be drawn for nothing.
     stageStale_ = true;
     view_->update();
 }
