@@ -94,7 +94,7 @@ TEST(ScreenKeys, TheHelpListsEveryShortcutOfTheMenu)
         for (const TMenuItem& item : items) {
             if (item.Shortcut) {
                 EXPECT_NE(keyPage.find("<tr><td>" + KeyText(item.Shortcut) + "</td>", everywhere), std::string::npos)
-                    << "the help does not list " << KeyText(item.Shortcut) << " for " << item.Label;
+                    << "the help does not list " << KeyText(item.Shortcut) << " for " << item.Label.source;
             }
             check(item.Submenu);
         }
