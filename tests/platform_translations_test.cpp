@@ -159,6 +159,9 @@ TEST(Translations, EveryMenuByALetterOfItsOwnInEveryLanguage)
         RemoveTranslations();
         ASSERT_TRUE(InstallTranslations(Application(), language.Code)) << language.Code << " in "
                                                                        << TranslationsDirectory().toStdString();
+        // Qt's own, for the standard dialogs' buttons.
+        if (language.Code != kSourceLanguage)
+            EXPECT_NE(QtCancel(), QStringLiteral("Cancel")) << language.Code;
         const auto label = [](Translatable text) { return QString::fromStdString(TranslatedText(text)); };
         const auto letterOf = [&](Translatable text) {
             const std::optional<QChar> letter = Mnemonic(label(text));
