@@ -33,6 +33,8 @@ void Place(QWidget* widget, int left, int top, int width, int height)
 // Room kept between a label and the dialog's right edge (the bevel and a
 // little more).
 constexpr int kRightRoom = 12;
+// Between two headings of a table.
+constexpr int kHeadingGap = 8;
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top)
 {
@@ -140,10 +142,16 @@ HighscoreDialog::HighscoreDialog(QWidget* parent)
     setWindowTitle(Words::tr("Highscore"));
     setFixedSize(313, 272);
     AddBevel(this, 8, 8, 297, 209);
+    //: The heading of the last column, beside "Years": room for about 10 letters.
+    constexpr int kPointsLeft = 232;
+    const QLabel* points = AddLabel(this, Words::tr("Total Points"), kPointsLeft, 24);
     //: The heading of a column of two-digit numbers: a short word.
-    AddLabel(this, Words::tr("Years"), 192, 24);
-    //: The heading of the last column, beside "Years": at most about 12 letters.
-    AddLabel(this, Words::tr("Total Points"), 232, 24);
+    QLabel* years = AddLabel(this, Words::tr("Years"), 192, 24);
+    // A heading of the points too long for its place, moved left, pushes
+    // that of the years left too, over the names' column, which has none.
+    const int yearsEnd = points->x() - kHeadingGap;
+    if (points->x() < kPointsLeft && years->x() + years->width() > yearsEnd)
+        years->move(std::max(kRightRoom, yearsEnd - years->width()), years->y());
     auto* okBtn = AddButton(this, Words::tr("&OK"), 119, 236);
     okBtn->setDefault(true);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
