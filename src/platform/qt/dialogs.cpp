@@ -63,6 +63,18 @@ void AddCentredLabel(QWidget* parent, const QString& text, int top)
     label->move((parent->width() - label->width()) / 2, top);
 }
 
+// A line placed by hand where the English one stands, centred as the
+// English lines are; a translation, of another length, centred in the
+// dialog instead.
+void AddPlacedLine(QWidget* parent, const char* source, int left, int top)
+{
+    const QString text = Words::tr(source);
+    if (text == QLatin1String(source))
+        AddLabel(parent, text, left, top);
+    else
+        AddCentredLabel(parent, text, top);
+}
+
 QPushButton* AddButton(QWidget* parent, const QString& caption, int left, int top)
 {
     auto* button = new QPushButton(caption, parent);
@@ -205,17 +217,17 @@ InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent, kDialogFlags | Qt::Win
     setModal(false);
     AddBevel(this, 8, 8, 297, 209);
     // The box's lines are about 280 pixels wide at most.
-    AddLabel(this, Words::tr("The Zandrel Championships"), 63, 16);
-    AddLabel(this, Words::tr("V1.01 Win95 Edition"), 108, 40);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "The Zandrel Championships"), 63, 16);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "V1.01 Win95 Edition"), 108, 40);
     // This edition's own version and licence, in the empty middle of the box.
     AddCentredLabel(this, Words::tr("Linux edition, version %1").arg(QLatin1String(kGameVersion)), 72);
     //: The first of three lines of about 40 letters each.
     AddCentredLabel(this, Words::tr("Free software under the GNU GPL,"), 100);
     AddCentredLabel(this, Words::tr("version 3 or later (%1);").arg(QLatin1String(kGameLicence)), 116);
     AddCentredLabel(this, Words::tr("it comes with NO WARRANTY."), 132);
-    AddLabel(this, Words::tr("Additional Graphic Design"), 95, 160);
-    AddLabel(this, Words::tr("Pictures redrawn"), 124, 176);
-    AddLabel(this, Words::tr("by the Zandrel team"), 116, 192);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "Additional Graphic Design"), 95, 160);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "Pictures redrawn"), 124, 176);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "by the Zandrel team"), 116, 192);
     auto* okBtn = AddButton(this, Words::tr("OK"), 119, 228);
     okBtn->setDefault(true);
     // Hidden, never destroyed: the box lives as long as the game.
