@@ -1,12 +1,18 @@
 // Which language the system asks for, and what installing one does.
 
 #include "platform/data_paths.h"
+#include "platform/qt/dialogs.h"
 #include "platform/qt/language_menu.h"
+#include "platform/translated_text.h"
+#include "shell/menu_table.h"
 #include "platform/translations.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +133,104 @@ TEST(Translations, EnglishOrAMissingTranslationLeavesEveryTextEnglish)
     // Not Qt's buttons alone in German in an English game.
     EXPECT_EQ(QtCancel(), QStringLiteral("Cancel"));
     EXPECT_TRUE(Application().findChildren<QTranslator*>().isEmpty());
+}
+
+// The letter after the one "&" of a label ("&&" is an ampersand shown), lower
+// case; none when there is not exactly one.
+std::optional<QChar> Mnemonic(const QString& label)
+{
+    std::optional<QChar> letter;
+    for (qsizetype at = 0; at + 1 < label.size(); ++at) {
+        if (label[at] != QLatin1Char('&'))
+            continue;
+        if (label[at + 1] == QLatin1Char('&')) {
+            ++at;
+            continue;
+        }
+        if (letter)
+            return std::nullopt;
+        letter = label[at + 1].toLower();
+    }
+    return letter;
+}
+
+// Every language the game ships: its translation loads from the data folder,
+// and in it every menu reaches each of its items (and the bar each menu) by
+// a letter of its own.
+TEST(Translations, EveryMenuByALetterOfItsOwnInEveryLanguage)
+{
+    for (const Language& language : Languages()) {
+        RemoveTranslations();
+        ASSERT_TRUE(InstallTranslations(Application(), language.Code)) << language.Code << " in "
+                                                                       << TranslationsDirectory().toStdString();
+        // Qt's own, for the standard dialogs' buttons.
+        if (language.Code != kSourceLanguage)
+            EXPECT_NE(QtCancel(), QStringLiteral("Cancel")) << language.Code;
+        const auto label = [](Translatable text) { return QString::fromStdString(TranslatedText(text)); };
+        const auto letterOf = [&](Translatable text) {
+            const std::optional<QChar> letter = Mnemonic(label(text));
+            EXPECT_TRUE(letter) << language.Code << ": " << label(text).toStdString() << " has no one letter";
+            return letter.value_or(QChar());
+        };
+        const std::function<void(std::span<const TMenuItem>, const QString&)> check =
+            [&](std::span<const TMenuItem> items, const QString& where) {
+                QString letters;
+                for (const TMenuItem& item : items) {
+                    if (item.Command == TMenuCommand::Separator)
+                        continue;
+                    const QChar letter = letterOf(item.Label);
+                    EXPECT_FALSE(letters.contains(letter)) << language.Code << ": " << label(item.Label).toStdString()
+                                                           << " shares its letter in " << where.toStdString();
+                    letters.append(letter);
+                    check(item.Submenu, label(item.Label));
+                }
+            };
+        QString titles;
+        for (const TMenu& menu : MenuBar()) {
+            const QChar letter = letterOf(menu.Title);
+            EXPECT_FALSE(titles.contains(letter)) << language.Code << ": " << label(menu.Title).toStdString();
+            titles.append(letter);
+            check(menu.Items, label(menu.Title));
+        }
+    }
+    RemoveTranslations();
+}
+
+// The dialogs laid out by hand keep every text whole in every language:
+// each label inside its dialog and clear of the others, each button's and
+// choice's words inside it.
+TEST(Translations, TheDialogsTextsFitInEveryLanguage)
+{
+    for (const Language& language : Languages()) {
+        RemoveTranslations();
+        ASSERT_TRUE(InstallTranslations(Application(), language.Code));
+        NewGameDialog newGame(nullptr);
+        HighscoreDialog highscore(nullptr);
+        InfoDialog info(nullptr);
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&newGame, &highscore, &info}) {
+            dialog->ensurePolished();
+            const std::string where = std::string(language.Code) + ": " + dialog->windowTitle().toStdString();
+            const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                EXPECT_TRUE(dialog->rect().contains(labels[i]->geometry()))
+                    << where << ": " << labels[i]->text().toStdString() << " leaves the dialog";
+                for (qsizetype j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(labels[i]->geometry().intersects(labels[j]->geometry()))
+                        << where << ": " << labels[i]->text().toStdString() << " over "
+                        << labels[j]->text().toStdString();
+            }
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                QString words = button->text();
+                words.remove(QLatin1Char('&'));
+                // A push button's frame and a radio button's circle take some
+                // of its width.
+                const int room = button->width() - (qobject_cast<const QRadioButton*>(button) ? 24 : 8);
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(words), room)
+                    << where << ": " << words.toStdString() << " is wider than its button";
+            }
+        }
+    }
+    RemoveTranslations();
 }
 
 // Options > Language: the system's language first, then each language by
