@@ -127,6 +127,149 @@
     </message>
 </context>
 <context>
+    <name>CareerRecordWindow</name>
+    <message>
+        <source>Tournament of the record (dashed: a new season)</source>
+        <translation>Turnier der Chronik (gestrichelt: neue Saison)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>Preisgeld</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>KO given</source>
+        <translation>K.-o.-Siege</translation>
+    </message>
+    <message>
+        <source>KO taken</source>
+        <translation>K.-o.-Niederlagen</translation>
+    </message>
+    <message>
+        <source>Career record</source>
+        <translation>Karrierechronik</translation>
+    </message>
+    <message>
+        <source>Ranking after each tournament (1st at the top)</source>
+        <translation>Platz nach jedem Turnier (Platz 1 oben)</translation>
+    </message>
+    <message>
+        <source>Tournament points</source>
+        <translation>Turnierpunkte</translation>
+    </message>
+    <message>
+        <source>Money ($)</source>
+        <translation>Geld ($)</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Titles won</source>
+        <translation>Gewonnene Titel</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Karriere</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>Wie viele</translation>
+    </message>
+    <message>
+        <source>Prize money by season</source>
+        <translation>Preisgeld je Saison</translation>
+    </message>
+    <message>
+        <source>Prize money ($)</source>
+        <translation>Preisgeld ($)</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Gewonnene Duelle</translation>
+    </message>
+    <message>
+        <source>Matches lost</source>
+        <translation>Verlorene Duelle</translation>
+    </message>
+    <message>
+        <source>Knock-outs given</source>
+        <translation>K.-o.-Siege</translation>
+    </message>
+    <message>
+        <source>Knock-outs taken</source>
+        <translation>K.-o.-Niederlagen</translation>
+    </message>
+    <message>
+        <source>Best ranking</source>
+        <translation>Bester Platz</translation>
+    </message>
+    <message>
+        <source>%1, after %2, season %3</source>
+        <translation>Platz %1 nach »%2«, Saison %3</translation>
+    </message>
+    <message>
+        <source>Season %1</source>
+        <translation>Saison %1</translation>
+    </message>
+    <message>
+        <source>Season %1 (so far)</source>
+        <translation>Saison %1 (bisher)</translation>
+    </message>
+</context>
+<context>
     <name>DayOrdinals</name>
     <message>
         <source>1st</source>
@@ -147,6 +290,106 @@
     <message>
         <source>%1th</source>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Please enter your &amp;name:</source>
+        <translation>Bitte gib deinen &amp;Namen ein:</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <extracomment>The heading of a column of two-digit numbers: a short word.</extracomment>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <extracomment>The heading of the last column, beside &quot;Years&quot;: at most about 12 letters.</extracomment>
+        <translation>Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The Zandrel Championships</source>
+        <translation>Die Zandrel-Meisterschaften</translation>
+    </message>
+    <message>
+        <source>V1.01 Win95 Edition</source>
+        <translation>V1.01 Win95-Edition</translation>
+    </message>
+    <message>
+        <source>Linux edition, version %1</source>
+        <translation>Linux-Ausgabe, Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <extracomment>The first of three lines of about 40 letters each.</extracomment>
+        <translation>Freie Software unter der GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later (%1);</source>
+        <translation>Version 3 oder später (%1);</translation>
+    </message>
+    <message>
+        <source>it comes with NO WARRANTY.</source>
+        <translation>OHNE JEDE GEWÄHRLEISTUNG.</translation>
+    </message>
+    <message>
+        <source>Additional Graphic Design</source>
+        <translation>Zusätzliches Grafikdesign</translation>
+    </message>
+    <message>
+        <source>Pictures redrawn</source>
+        <translation>Bilder neu gezeichnet</translation>
+    </message>
+    <message>
+        <source>by the Zandrel team</source>
+        <translation>vom Zandrel-Team</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zandrel Savegame (*.sav)</source>
+        <translation>Zandrel-Spielstand (*.sav)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -417,6 +660,17 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Zandrel Help</source>
+        <translation>Zandrel-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be found.</source>
+        <translation>Die Hilfeseite %1 wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Esc</source>
@@ -658,6 +912,25 @@
     <message>
         <source>October</source>
         <translation>Oktober</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>A change takes effect at the next start.</source>
+        <translation>Eine Änderung wirkt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>The language could not be kept: the settings file %1 cannot be written.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden: Die Einstellungsdatei %1 lässt sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Language: %1, from the next start.</source>
+        <translation>Sprache: %1, ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>
@@ -1173,7 +1446,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation>%1: %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1533,6 +1806,37 @@ Du: jetzt %4 / %5 %3, danach %6</translation>
     <message>
         <source>Player data</source>
         <translation>Steckbrief</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Zandrel Championships</source>
+        <translation>Zandrel-Meisterschaften</translation>
+    </message>
+    <message>
+        <source>Continue: %1, year %2</source>
+        <translation>Fortsetzen: %1, Jahr %2</translation>
+    </message>
+    <message>
+        <source>Career record</source>
+        <translation>Karrierechronik</translation>
+    </message>
+    <message>
+        <source>The career record cannot be shown: its window could not be loaded.
+
+%1</source>
+        <translation>Die Karrierechronik kann nicht gezeigt werden: Ihr Fenster ließ sich nicht laden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Duel record</source>
+        <translation>Duellprotokoll</translation>
     </message>
 </context>
 <context>
