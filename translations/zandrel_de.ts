@@ -632,11 +632,11 @@
     </message>
     <message>
         <source>Levels %8 to %7 reached: %1 talent %2, LP maximum %3 (+%4), MP maximum %5 (+%6).</source>
-        <translation>Stufen %8 bis %7 erreicht: Talent %1 %2, LP-Maximum %3 (+%4), MP-Maximum %5 (+%6).</translation>
+        <translation>Stufen %8 bis %7 erreicht: Talent %1 auf %2, LP-Maximum %3 (+%4), MP-Maximum %5 (+%6).</translation>
     </message>
     <message>
         <source>Level %7 reached: %1 talent %2, LP maximum %3 (+%4), MP maximum %5 (+%6).</source>
-        <translation>Stufe %7 erreicht: Talent %1 %2, LP-Maximum %3 (+%4), MP-Maximum %5 (+%6).</translation>
+        <translation>Stufe %7 erreicht: Talent %1 auf %2, LP-Maximum %3 (+%4), MP-Maximum %5 (+%6).</translation>
     </message>
     <message>
         <source>%1, %2 year</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>No match of yours yet.</source>
-        <translation>Noch kein Duell von dir.</translation>
+        <translation>Du hattest noch kein Duell.</translation>
     </message>
 </context>
 <context>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Ranking:</source>
-        <translation>Rangliste:</translation>
+        <translation>Ranglistenplatz:</translation>
     </message>
     <message>
         <source>Experience Level:</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>The career saved before it can be opened in its place. Open it?</source>
-        <translation>Der davor gespeicherte Stand der Karriere kann an seiner Stelle geöffnet werden. Öffnen?</translation>
+        <translation>Der Spielstand davor kann an seiner Stelle geöffnet werden. Öffnen?</translation>
     </message>
     <message>
         <source>Career record</source>
@@ -1380,7 +1380,7 @@
     </message>
     <message>
         <source>You won your match: %1 goes on.</source>
-        <translation>Du hast dein Duell gewonnen: %1 geht weiter.</translation>
+        <translation>Du hast dein Duell gewonnen: %1 läuft noch.</translation>
     </message>
     <message>
         <source>You are out of %1: &quot;Next Tournament&quot; moves on to the next one.</source>
@@ -1396,7 +1396,7 @@
     </message>
     <message>
         <source>The career cannot be saved automatically: %1 cannot be written. Use Game &gt; Save as.</source>
-        <translation>Die Karriere kann nicht automatisch gespeichert werden: %1 lässt sich nicht schreiben. Nimm Spiel &gt; Speichern unter.</translation>
+        <translation>Die Karriere kann nicht automatisch gespeichert werden: %1 lässt sich nicht schreiben. Nutze Spiel &gt; Speichern unter.</translation>
     </message>
     <message>
         <source>The career was saved automatically.</source>
