@@ -335,8 +335,7 @@
     </message>
     <message>
         <source>Total Points</source>
-        <extracomment>The heading of the last column, beside &quot;Years&quot;: at most about 12 letters.</extracomment>
-        <translation>Gesamtpunkte</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Information</source>
