@@ -127,6 +127,149 @@
     </message>
 </context>
 <context>
+    <name>CareerRecordWindow</name>
+    <message>
+        <source>Tournament of the record (dashed: a new season)</source>
+        <translation>Tournoi du bilan (pointillés : nouvelle saison)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>Tournoi</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>Gains</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnés</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdus</translation>
+    </message>
+    <message>
+        <source>KO given</source>
+        <translation>K.-O. infligés</translation>
+    </message>
+    <message>
+        <source>KO taken</source>
+        <translation>K.-O. subis</translation>
+    </message>
+    <message>
+        <source>Career record</source>
+        <translation>Bilan de carrière</translation>
+    </message>
+    <message>
+        <source>Ranking after each tournament (1st at the top)</source>
+        <translation>Classement après chaque tournoi (1er en haut)</translation>
+    </message>
+    <message>
+        <source>Tournament points</source>
+        <translation>Points de tournoi</translation>
+    </message>
+    <message>
+        <source>Money ($)</source>
+        <translation>Argent ($)</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Courbes</translation>
+    </message>
+    <message>
+        <source>Titles won</source>
+        <translation>Titres remportés</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Carrière</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>Combien</translation>
+    </message>
+    <message>
+        <source>Prize money by season</source>
+        <translation>Gains par saison</translation>
+    </message>
+    <message>
+        <source>Prize money ($)</source>
+        <translation>Gains ($)</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tableaux</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Matchs gagnés</translation>
+    </message>
+    <message>
+        <source>Matches lost</source>
+        <translation>Matchs perdus</translation>
+    </message>
+    <message>
+        <source>Knock-outs given</source>
+        <translation>K.-O. infligés</translation>
+    </message>
+    <message>
+        <source>Knock-outs taken</source>
+        <translation>K.-O. subis</translation>
+    </message>
+    <message>
+        <source>Best ranking</source>
+        <translation>Meilleur classement</translation>
+    </message>
+    <message>
+        <source>%1, after %2, season %3</source>
+        <translation>%1, après %2, saison %3</translation>
+    </message>
+    <message>
+        <source>Season %1</source>
+        <translation>Saison %1</translation>
+    </message>
+    <message>
+        <source>Season %1 (so far)</source>
+        <translation>Saison %1 (en cours)</translation>
+    </message>
+</context>
+<context>
     <name>DayOrdinals</name>
     <message>
         <source>1st</source>
@@ -147,6 +290,106 @@
     <message>
         <source>%1th</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Please enter your &amp;name:</source>
+        <translation>&amp;Entrez le nom de votre mage :</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <extracomment>The heading of a column of two-digit numbers: a short word.</extracomment>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <extracomment>The heading of the last column, beside &quot;Years&quot;: at most about 12 letters.</extracomment>
+        <translation>Total des points</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>The Zandrel Championships</source>
+        <translation>Les Championnats de Zandrel</translation>
+    </message>
+    <message>
+        <source>V1.01 Win95 Edition</source>
+        <translation>V1.01 Édition Win95</translation>
+    </message>
+    <message>
+        <source>Linux edition, version %1</source>
+        <translation>Édition Linux, version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <extracomment>The first of three lines of about 40 letters each.</extracomment>
+        <translation>Logiciel libre sous licence GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later (%1);</source>
+        <translation>version 3 ou ultérieure (%1) ;</translation>
+    </message>
+    <message>
+        <source>it comes with NO WARRANTY.</source>
+        <translation>fourni SANS AUCUNE GARANTIE.</translation>
+    </message>
+    <message>
+        <source>Additional Graphic Design</source>
+        <translation>Graphismes additionnels</translation>
+    </message>
+    <message>
+        <source>Pictures redrawn</source>
+        <translation>Images redessinées</translation>
+    </message>
+    <message>
+        <source>by the Zandrel team</source>
+        <translation>par l&apos;équipe de Zandrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zandrel Savegame (*.sav)</source>
+        <translation>Partie de Zandrel (*.sav)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -417,6 +660,17 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Zandrel Help</source>
+        <translation>Aide de Zandrel</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be found.</source>
+        <translation>La page d&apos;aide %1 est introuvable.</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Esc</source>
@@ -658,6 +912,25 @@
     <message>
         <source>October</source>
         <translation>octobre</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Langue du &amp;système</translation>
+    </message>
+    <message>
+        <source>A change takes effect at the next start.</source>
+        <translation>Un changement prend effet au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The language could not be kept: the settings file %1 cannot be written.</source>
+        <translation>La langue n&apos;a pas pu être retenue : impossible d&apos;écrire le fichier de réglages %1.</translation>
+    </message>
+    <message>
+        <source>Language: %1, from the next start.</source>
+        <translation>Langue : %1, dès le prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1806,37 @@ Vous : %4 / %5 %3 maintenant, %6 après</translation>
     <message>
         <source>Player data</source>
         <translation>Mon mage</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Zandrel Championships</source>
+        <translation>Championnats de Zandrel</translation>
+    </message>
+    <message>
+        <source>Continue: %1, year %2</source>
+        <translation>Continuer : %1, année %2</translation>
+    </message>
+    <message>
+        <source>Career record</source>
+        <translation>Bilan de carrière</translation>
+    </message>
+    <message>
+        <source>The career record cannot be shown: its window could not be loaded.
+
+%1</source>
+        <translation>Le bilan de carrière ne peut pas être affiché : sa fenêtre n&apos;a pas pu être chargée.
+
+%1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>Duel record</source>
+        <translation>Journal des duels</translation>
     </message>
 </context>
 <context>
