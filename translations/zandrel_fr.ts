@@ -463,27 +463,27 @@
     </message>
     <message>
         <source>You defend with %2, it fails: %3 damage (%4 LP left), 1 point to %1.</source>
-        <translation>Vous répondez par %2, qui échoue : %3 de dégâts (reste %4 PV), 1 point pour %1.</translation>
+        <translation>Vous répondez par %2, qui échoue : −%3 PV (reste %4 PV), 1 point pour %1.</translation>
     </message>
     <message>
         <source>%1 defends with %2, it fails: %3 damage (%4 LP left), 1 point to you.</source>
-        <translation>%1 répond par %2, qui échoue : %3 de dégâts (reste %4 PV), 1 point pour vous.</translation>
+        <translation>%1 répond par %2, qui échoue : −%3 PV (reste %4 PV), 1 point pour vous.</translation>
     </message>
     <message>
         <source>You defend with %2, it works, not blocked: %3 damage (%4 LP left), 1 point to %1.</source>
-        <translation>Vous répondez par %2, qui réussit mais ne bloque pas : %3 de dégâts (reste %4 PV), 1 point pour %1.</translation>
+        <translation>Vous répondez par %2, qui réussit mais ne bloque pas : −%3 PV (reste %4 PV), 1 point pour %1.</translation>
     </message>
     <message>
         <source>%1 defends with %2, it works, not blocked: %3 damage (%4 LP left), 1 point to you.</source>
-        <translation>%1 répond par %2, qui réussit mais ne bloque pas : %3 de dégâts (reste %4 PV), 1 point pour vous.</translation>
+        <translation>%1 répond par %2, qui réussit mais ne bloque pas : −%3 PV (reste %4 PV), 1 point pour vous.</translation>
     </message>
     <message>
         <source>You defend with %2, it works, not blocked, but it takes the %3 damage away: 1 point to %1.</source>
-        <translation>Vous répondez par %2, qui réussit sans bloquer mais annule les %3 de dégâts : 1 point pour %1.</translation>
+        <translation>Vous répondez par %2, qui réussit sans bloquer mais annule les dégâts (%3 PV) : 1 point pour %1.</translation>
     </message>
     <message>
         <source>%1 defends with %2, it works, not blocked, but it takes the %3 damage away: 1 point to you.</source>
-        <translation>%1 répond par %2, qui réussit sans bloquer mais annule les %3 de dégâts : 1 point pour vous.</translation>
+        <translation>%1 répond par %2, qui réussit sans bloquer mais annule les dégâts (%3 PV) : 1 point pour vous.</translation>
     </message>
     <message>
         <source>You defend with %2, it works, not blocked.</source>
@@ -1714,7 +1714,7 @@ Vous : %4 / %5 %3 maintenant, %6 après</translation>
     </message>
     <message>
         <source>Lake Wet Championship</source>
-        <translation>Championnat du Lac Mouillé</translation>
+        <translation>Coupe du Lac Mouillé</translation>
     </message>
     <message>
         <source>Wet River Open</source>
@@ -1726,11 +1726,11 @@ Vous : %4 / %5 %3 maintenant, %6 après</translation>
     </message>
     <message>
         <source>Great University Contest</source>
-        <translation>Concours des Grandes Écoles</translation>
+        <translation>Concours Grandes Écoles</translation>
     </message>
     <message>
         <source>Noble Knights Tournament</source>
-        <translation>Tournoi des Preux Chevaliers</translation>
+        <translation>Tournoi des Preux</translation>
     </message>
     <message>
         <source>Lord Daehli&apos;s Garden Party</source>
