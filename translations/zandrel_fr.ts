@@ -455,11 +455,11 @@
     </message>
     <message>
         <source>You defend with %2, it works: blocked.</source>
-        <translation>Vous répondez par %2, qui réussit : bloqué !</translation>
+        <translation>Vous répondez par %2, qui réussit : attaque bloquée !</translation>
     </message>
     <message>
         <source>%1 defends with %2, it works: blocked.</source>
-        <translation>%1 répond par %2, qui réussit : bloqué !</translation>
+        <translation>%1 répond par %2, qui réussit : attaque bloquée !</translation>
     </message>
     <message>
         <source>You defend with %2, it fails: %3 damage (%4 LP left), 1 point to %1.</source>
