@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>; %1, %2 won and %3 lost, %4 given and %5 taken</source>
-        <translation>; %1, %2 (défaites : %3), %4 (subis : %5)</translation>
+        <translation> ; %1, %2 (défaites : %3), %4 (subis : %5)</translation>
     </message>
     <message numerus="yes">
         <source>%n title(s)</source>
