@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Total Points</source>
-        <translation>Total</translation>
+        <translation>Total des points</translation>
     </message>
     <message>
         <source>Information</source>
