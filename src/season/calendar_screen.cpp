@@ -78,7 +78,7 @@ void DrawColumn(Canvas& canvas, const TCalendarColumn& column)
 {
     ForEachRow(column, [&](int y, int month, int t) {
         if (t < 0) {
-            canvas.TextOut(column.X, y, canvas.Text(MonthName(month)));
+            canvas.TextOut(column.X, y, canvas.Text(MonthHeading(month)));
             if (month == column.FirstMonth)
                 canvas.TextOut(column.ClassX, y, canvas.Text(TR_TEXT("Calendar", "Class")));
             return;

@@ -52,6 +52,13 @@ constexpr std::array<Translatable, kLastMonth - kFirstMonth + 1> kMonthNames = {
     TR_TEXT("Months", "July"),   TR_TEXT("Months", "August"),    TR_TEXT("Months", "September"),
     TR_TEXT("Months", "October")};
 
+// The same months as the calendar's headings: a language that writes a
+// month in lower case within a date starts a heading with a capital.
+constexpr std::array<Translatable, kLastMonth - kFirstMonth + 1> kMonthHeadings = {
+    TR_TEXT("Calendar", "April"),  TR_TEXT("Calendar", "May"),       TR_TEXT("Calendar", "June"),
+    TR_TEXT("Calendar", "July"),   TR_TEXT("Calendar", "August"),    TR_TEXT("Calendar", "September"),
+    TR_TEXT("Calendar", "October")};
+
 }  // namespace
 
 const TCalendarEntry& CalendarEntry(int t) { return kCalendar[t]; }
@@ -59,6 +66,11 @@ const TCalendarEntry& CalendarEntry(int t) { return kCalendar[t]; }
 Translatable MonthName(int month)
 {
     return month >= kFirstMonth && month <= kLastMonth ? kMonthNames[month - kFirstMonth] : Translatable{};
+}
+
+Translatable MonthHeading(int month)
+{
+    return month >= kFirstMonth && month <= kLastMonth ? kMonthHeadings[month - kFirstMonth] : Translatable{};
 }
 
 const char* ClassLetter(int tournamentClass)

@@ -25,6 +25,8 @@ constexpr int kLastMonth = 10;
 const TCalendarEntry& CalendarEntry(int t);
 // "April".."October" for month 4..10; none for a month outside the season.
 Translatable MonthName(int month);
+// The month as a heading of the calendar's page (the same English words).
+Translatable MonthHeading(int month);
 // "A".."D" for class 1..4.
 const char* ClassLetter(int tournamentClass);
 // The day with its ordinal ending: "1st", "22nd", "11th".

@@ -39,6 +39,8 @@ for path in \
   /usr/games/zandrel /usr/lib/zandrel/libzandrel_sound.so /usr/lib/zandrel/libzandrel_career_record.so \
   /usr/share/zandrel/sounds/klick.wav /usr/share/zandrel/sounds/start.wav \
   /usr/share/zandrel/help/game.html /usr/share/zandrel/help/spellbook.html \
+  /usr/share/zandrel/translations/zandrel_de.qm /usr/share/zandrel/translations/zandrel_fr.qm \
+  /usr/share/zandrel/translations/zandrel_es.qm \
   /usr/share/applications/$id.desktop \
   /usr/share/metainfo/$id.metainfo.xml \
   /usr/share/icons/hicolor/48x48/apps/$id.png \

@@ -28,6 +28,7 @@ fail() { echo "$*"; status=1; }
 for path in \
   bin/zandrel lib/zandrel/libzandrel_sound.so lib/zandrel/libzandrel_career_record.so \
   share/zandrel/sounds/klick.wav share/zandrel/help/game.html share/zandrel/help/spellbook.html \
+  share/zandrel/translations/zandrel_de.qm share/zandrel/translations/zandrel_fr.qm share/zandrel/translations/zandrel_es.qm \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
   share/man/man6/zandrel.6.gz share/doc/zandrel/copyright share/doc/zandrel/changelog.gz
