@@ -4,6 +4,8 @@
 // Screens do not call it directly for colours and fonts: they go through the
 // drawing kit (drawing_kit.h), which holds the game's colour and font rules.
 
+#include "core/translatable.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -12,7 +14,9 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-class Canvas {
+// A canvas answers the texts it is to draw in the player's language
+// (TextSource): the window and the script mode share it.
+class Canvas : public TextSource {
 public:
     virtual ~Canvas() = default;
 

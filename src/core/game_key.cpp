@@ -6,22 +6,22 @@ namespace {
 
 struct TNamedKey {
     TKeyCode Code;
-    std::string_view Text;  // as shown to the player
+    Translatable Text;  // as shown to the player; its English also names it in scripts
     std::string_view Aliases[3];  // further names a script may use, lower case
 };
 
 constexpr TNamedKey kNamedKeys[] = {
-    {TKeyCode::Escape, "Esc", {"escape"}},
-    {TKeyCode::Enter, "Enter", {"return"}},
-    {TKeyCode::Space, "Space", {}},
-    {TKeyCode::Left, "Left", {}},
-    {TKeyCode::Right, "Right", {}},
-    {TKeyCode::Up, "Up", {}},
-    {TKeyCode::Down, "Down", {}},
-    {TKeyCode::Home, "Home", {}},
-    {TKeyCode::End, "End", {}},
-    {TKeyCode::PageUp, "PgUp", {"page up", "pageup", "prior"}},
-    {TKeyCode::PageDown, "PgDown", {"page down", "pagedown", "next"}},
+    {TKeyCode::Escape, TR_TEXT("Keys", "Esc"), {"escape"}},
+    {TKeyCode::Enter, TR_TEXT("Keys", "Enter"), {"return"}},
+    {TKeyCode::Space, TR_TEXT("Keys", "Space"), {}},
+    {TKeyCode::Left, TR_TEXT("Keys", "Left"), {}},
+    {TKeyCode::Right, TR_TEXT("Keys", "Right"), {}},
+    {TKeyCode::Up, TR_TEXT("Keys", "Up"), {}},
+    {TKeyCode::Down, TR_TEXT("Keys", "Down"), {}},
+    {TKeyCode::Home, TR_TEXT("Keys", "Home"), {}},
+    {TKeyCode::End, TR_TEXT("Keys", "End"), {}},
+    {TKeyCode::PageUp, TR_TEXT("Keys", "PgUp"), {"page up", "pageup", "prior"}},
+    {TKeyCode::PageDown, TR_TEXT("Keys", "PgDown"), {"page down", "pagedown", "next"}},
 };
 
 std::string Lower(std::string_view s)
@@ -32,7 +32,7 @@ std::string Lower(std::string_view s)
     return lower;
 }
 
-std::string BaseText(TKeyCode code)
+std::string BaseText(TKeyCode code, const TextSource& texts)
 {
     const int value = static_cast<int>(code);
     if (value >= 'A' && value <= 'Z')
@@ -41,7 +41,7 @@ std::string BaseText(TKeyCode code)
         return "F" + std::to_string(value - static_cast<int>(TKeyCode::F1) + 1);
     for (const TNamedKey& key : kNamedKeys)
         if (key.Code == code)
-            return std::string(key.Text);
+            return texts.Text(key.Text);
     return {};
 }
 
@@ -50,7 +50,7 @@ std::optional<TKeyCode> BaseFromName(const std::string& lower)
     if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z')
         return static_cast<TKeyCode>(lower[0] - 'a' + 'A');
     for (const TNamedKey& key : kNamedKeys) {
-        if (lower == Lower(key.Text))
+        if (lower == Lower(key.Text.source))
             return key.Code;
         for (std::string_view alias : key.Aliases)
             if (!alias.empty() && lower == alias)
@@ -71,14 +71,14 @@ std::optional<TKeyCode> BaseFromName(const std::string& lower)
 
 }  // namespace
 
-std::string KeyText(TKeyStroke key)
+std::string KeyText(TKeyStroke key, const TextSource& texts)
 {
-    std::string text;
-    if (key.Ctrl)
-        text += "Ctrl+";
+    std::string text = BaseText(key.Code, texts);
     if (key.Shift)
-        text += "Shift+";
-    return text + BaseText(key.Code);
+        text = texts.Text(TR_TEXT("Keys", "Shift+%1"), {text});
+    if (key.Ctrl)
+        text = texts.Text(TR_TEXT("Keys", "Ctrl+%1"), {text});
+    return text;
 }
 
 std::optional<TKeyStroke> KeyFromName(std::string_view name)

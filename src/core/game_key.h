@@ -3,6 +3,8 @@
 // whether Ctrl (and Shift) was held. The hosts turn their own key events
 // into these; the screens' button tables and the key help name them.
 
+#include "core/translatable.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +38,7 @@ struct TKeyStroke {
 
 // The key as the player reads it in a tooltip or the key help: "S",
 // "Ctrl+R", "Esc", "Enter", "PgDown".
-std::string KeyText(TKeyStroke key);
+std::string KeyText(TKeyStroke key, const TextSource& texts);
 
 // A key named as the keyboard shortcuts of the toolkit write them, letters
 // and modifiers in any case: "F", "Return", "Enter", "Space", "Esc",

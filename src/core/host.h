@@ -5,6 +5,7 @@
 // it; tests use small fakes.
 
 #include "core/canvas.h"
+#include "core/translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +46,9 @@ struct TextFileWrite {
 // The fifteen texts of the highscore dialog: Name1..5, Years1..5, Points1..5.
 using HighscoreTexts = std::array<std::string, 15>;
 
-class Host {
+// The Host answers texts in the player's language too (TextSource): the
+// message boxes, the status line and the window's texts ask it.
+class Host : public TextSource {
 public:
     virtual ~Host() = default;
 
@@ -113,3 +116,10 @@ public:
     // recent. Nothing else the game writes is a savegame.
     virtual void SavegameUsed(const std::string& path) = 0;
 };
+
+// A message box of the game's own words, asked in the player's language; no
+// caption: none.
+inline MsgAnswer ShowMessage(Host& host, Translatable text, Translatable caption, MsgButtons buttons, MsgIcon icon)
+{
+    return host.ShowMessage(host.Text(text), host.Text(caption), buttons, icon);
+}

@@ -27,13 +27,29 @@ constexpr int kLabelRoom = 3;
 // Below this a label would no longer be read at a glance.
 constexpr int kSmallestLabelHeight = 10;
 
-bool KeepsRoom(Canvas& canvas, const TRect& face, const TLabelLine& line, int x)
+// A line of a label in the player's language; no text: no line.
+struct TLabelText {
+    int X = 0, Y = 0;
+    std::string Text;
+    bool Translated = false;  // not the English it was laid out for
+};
+
+TLabelText LabelText(Canvas& canvas, const TLabelLine& line)
 {
-    return !line.Text ||
+    if (!line.Text)
+        return {line.X, line.Y, {}, false};
+    std::string text = canvas.Text(line.Text);
+    const bool translated = text != line.Text.source;
+    return {line.X, line.Y, std::move(text), translated};
+}
+
+bool KeepsRoom(Canvas& canvas, const TRect& face, const TLabelText& line, int x)
+{
+    return line.Text.empty() ||
            (x >= face.Left + kLabelRoom && x + canvas.TextWidth(line.Text) <= face.Right - kLabelRoom);
 }
 
-int CentredX(Canvas& canvas, const TRect& face, const TLabelLine& line)
+int CentredX(Canvas& canvas, const TRect& face, const TLabelText& line)
 {
     return face.Left + (face.Width() - canvas.TextWidth(line.Text)) / 2;
 }
@@ -42,11 +58,14 @@ void DrawLabel(Canvas& canvas, const TScreenButton& button)
 {
     const TFaceLook look = LookOf(button.Face);
     const TRect face = button.FaceRect.Inset(look.Inset);
-    const TLabelLine lines[] = {button.Label, button.SecondLine};
-    const bool asLaidOut = KeepsRoom(canvas, face, lines[0], lines[0].X) && KeepsRoom(canvas, face, lines[1], lines[1].X);
+    const TLabelText lines[] = {LabelText(canvas, button.Label), LabelText(canvas, button.SecondLine)};
+    // A translation was not laid out: it is centred, like a label that
+    // does not fit where it was laid out.
+    const bool asLaidOut = !lines[0].Translated && !lines[1].Translated &&
+                           KeepsRoom(canvas, face, lines[0], lines[0].X) && KeepsRoom(canvas, face, lines[1], lines[1].X);
     if (asLaidOut) {
-        for (const TLabelLine& line : lines)
-            if (line.Text)
+        for (const TLabelText& line : lines)
+            if (!line.Text.empty())
                 canvas.TextOut(line.X, line.Y, line.Text);
         return;
     }
@@ -56,15 +75,15 @@ void DrawLabel(Canvas& canvas, const TScreenButton& button)
     const int fullHeight = kFontHeights[look.FontKind - 1];
     int height = fullHeight;
     const auto fits = [&] {
-        for (const TLabelLine& line : lines)
-            if (line.Text && !KeepsRoom(canvas, face, line, CentredX(canvas, face, line)))
+        for (const TLabelText& line : lines)
+            if (!line.Text.empty() && !KeepsRoom(canvas, face, line, CentredX(canvas, face, line)))
                 return false;
         return true;
     };
     while (height > kSmallestLabelHeight && !fits())
         canvas.SetFontHeight(--height);
-    for (const TLabelLine& line : lines)
-        if (line.Text)
+    for (const TLabelText& line : lines)
+        if (!line.Text.empty())
             canvas.TextOut(CentredX(canvas, face, line), line.Y + (fullHeight - height) / 2, line.Text);
     if (height != fullHeight)
         canvas.SetFontHeight(fullHeight);
@@ -124,15 +143,15 @@ const TScreenButton* ButtonAt(std::span<const TScreenButton> buttons, const TGam
     return nullptr;
 }
 
-std::string ButtonTip(const TScreenButton& button)
+std::string ButtonTip(const TScreenButton& button, const TextSource& texts)
 {
-    std::string tip = button.Label.Text ? button.Label.Text : "";
+    std::string tip = texts.Text(button.Label.Text);
     if (button.SecondLine.Text)
-        tip += std::string(" ") + button.SecondLine.Text;
-    if (const std::string keys = ButtonKeyText(button); !keys.empty())
-        tip += " (key: " + keys + ")";
+        tip += " " + texts.Text(button.SecondLine.Text);
+    if (const std::string keys = ButtonKeyText(button, texts); !keys.empty())
+        tip = texts.Text(TR_TEXT("Tooltips", "%1 (key: %2)"), {tip, keys});
     if (button.Tip)
-        tip += std::string("\n") + button.Tip;
+        tip += "\n" + texts.Text(button.Tip);
     return tip;
 }
 
@@ -146,22 +165,24 @@ const TScreenButton* ButtonForKey(std::span<const TScreenButton> buttons, const 
     return nullptr;
 }
 
-std::string ButtonKeyText(const TScreenButton& button)
+std::string ButtonKeyText(const TScreenButton& button, const TextSource& texts)
 {
-    std::string text;
+    if (button.Key && button.OtherKey)
+        return texts.Text(TR_TEXT("Keys", "%1 or %2"), {KeyText(button.Key, texts), KeyText(button.OtherKey, texts)});
     if (button.Key)
-        text = KeyText(button.Key);
+        return KeyText(button.Key, texts);
     if (button.OtherKey)
-        text += (text.empty() ? "" : " or ") + KeyText(button.OtherKey);
-    return text;
+        return KeyText(button.OtherKey, texts);
+    return {};
 }
 
-std::optional<TStageTip> ButtonTipAt(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y)
+std::optional<TStageTip> ButtonTipAt(std::span<const TScreenButton> buttons, const TGameState& g,
+                                     const TextSource& texts, int x, int y)
 {
     const TScreenButton* button = ButtonAt(buttons, g, x, y);
     if (!button)
         return std::nullopt;
-    return TStageTip{ButtonTip(*button), button->Hover};
+    return TStageTip{ButtonTip(*button, texts), button->Hover};
 }
 
 void ReturnToTown(TGameState& g, Host& host)

@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/host.h"
 #include "core/screen_region.h"
+#include "core/translatable.h"
 
 #include <optional>
 #include <span>
@@ -25,10 +26,15 @@ enum class TButtonFace {
 };
 
 // One line of a label: the top left corner of its text cell, and the text.
+// The English text stands where it was laid out; a translation is centred
+// on the face.
 struct TLabelLine {
     int X = 0, Y = 0;
-    const char* Text = nullptr;  // no line
+    Translatable Text{};  // none: no line
 };
+
+// A label of signs, the same in every language ("<<", ">").
+constexpr Translatable Untranslated(const char* signs) { return {"", signs}; }
 
 struct TScreenButton {
     TButtonFace Face = TButtonFace::Large;
@@ -51,7 +57,7 @@ struct TScreenButton {
     TKeyStroke Key{};
     TKeyStroke OtherKey{};
     // What the button does, for the window's tooltip.
-    const char* Tip = nullptr;
+    Translatable Tip{};
 };
 
 // What is under a point of the stage, for the window's tooltip: the words,
@@ -89,16 +95,17 @@ const TScreenButton* ButtonForKey(std::span<const TScreenButton> buttons, const 
 constexpr TPoint KeyClickPoint(const TScreenButton& button) { return button.Click.Centre(); }
 // The button's keys as the player reads them: "S", "Ctrl+R", "Enter or
 // Space"; empty for a button without a key.
-std::string ButtonKeyText(const TScreenButton& button);
+std::string ButtonKeyText(const TScreenButton& button, const TextSource& texts);
 
 // The shown button whose hover region holds (x, y), or none: the one whose
 // cursor the pointer shows.
 const TScreenButton* ButtonAt(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y);
 // The button's tooltip: its label (both lines) and its keys, "Shop (key:
 // S)", "Play (key: Enter or Space)", then what it does on a line of its own.
-std::string ButtonTip(const TScreenButton& button);
+std::string ButtonTip(const TScreenButton& button, const TextSource& texts);
 // The tooltip of the shown button under (x, y), about its hover region.
-std::optional<TStageTip> ButtonTipAt(std::span<const TScreenButton> buttons, const TGameState& g, int x, int y);
+std::optional<TStageTip> ButtonTipAt(std::span<const TScreenButton> buttons, const TGameState& g,
+                                     const TextSource& texts, int x, int y);
 
 // The press of the screens' "Back" buttons.
 void ReturnToTown(TGameState& g, Host& host);

@@ -178,7 +178,12 @@ void DrawSpellList(const TGameState& g, Canvas& canvas)
             const TRect cell = SpellCellFace(group, row);
             FillBox(canvas, cell, kButtonGrey);
             canvas.SetFontColor(info.Cost > player.MP ? kFontRed : kWhite);
-            canvas.TextOut(cell.Left + 2, cell.Top + 1, std::string(info.Name) + ", " + std::to_string(info.Cost) + " MP");
+            // A long name stops at its cell's edge.
+            canvas.TextOut(cell.Left + 2, cell.Top + 1,
+                           FitToWidth(canvas,
+                                      canvas.Text(TR_TEXT("Duel", "%1, %2 MP"),
+                                                  {canvas.Text(info.Name), std::to_string(info.Cost)}),
+                                      cell.Width() - 2));
         }
     }
 }
@@ -203,14 +208,17 @@ void RedrawSpellList(const TGameState& g, Canvas& canvas)
 // The names over the counters are centred at x 300 and 500 on the score
 // board (x 204 to 596): each keeps to its half, clear of the posts.
 constexpr int kBoardNameWidth = 184;
+// The middle of the English words between the two counters.
+constexpr int kBoardCentre = 405;
 
 // Each side's LP and MP: the labels, frames and (the player's) numbers.
 constexpr TRect kPlayerPoints{0, 0, 200, 34};
 constexpr TRect kOpponentPoints{600, 0, 800, 34};
 
-std::string PointsTip(const TMageRecord& mage, const std::string& who)
+std::string PointsTip(const TMageRecord& mage, const std::string& who, const TextSource& texts)
 {
-    return who + ": " + OverText(mage.LP, mage.MaxLP) + " LP, " + OverText(mage.MP, mage.MaxMP) + " MP";
+    return texts.Text(TR_TEXT("Tooltips", "%1: %2 LP, %3 MP"),
+                      {who, OverText(mage.LP, mage.MaxLP), OverText(mage.MP, mage.MaxMP)});
 }
 
 bool MatchOpen(const TGameState& g) { return !g.MatchDecided; }
@@ -228,14 +236,14 @@ void ContinueToTournament(TGameState& g, Host& host)
 // presses it.
 constexpr int kRetreatRow = 0;
 constexpr TScreenButton kButtons[] = {
-    {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {680, 402, "Retreat"},
+    {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {680, 402, TR_TEXT("Duel", "Retreat")},
      .Click = {636, 400, 776, 421}, .Hover = {636, 400, 776, 421}, .Shown = MatchOpen,
      .Key = {TKeyCode::R, true},
-     .Tip = "Give this match up: your opponent wins it."},
-    {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {675, 402, "Continue"},
+     .Tip = TR_TEXT("Tooltips", "Give this match up: your opponent wins it.")},
+    {.Face = TButtonFace::Small, .FaceRect = {636, 400, 775, 420}, .Label = {675, 402, TR_TEXT("Duel", "Continue")},
      .Click = {636, 400, 776, 421}, .Hover = {636, 400, 776, 421}, .Shown = MatchOver,
      .Press = ContinueToTournament, .Key = {TKeyCode::Enter}, .OtherKey = {TKeyCode::Space},
-     .Tip = "Back to the tournament."},
+     .Tip = TR_TEXT("Tooltips", "Back to the tournament.")},
 };
 
 }  // namespace
@@ -257,21 +265,22 @@ void PaintDuelScreen(const TGameState& g, Canvas& canvas)
     SetGameFont(canvas, 3);
     canvas.SetFontColor(kBlack);
     SetBrushRGB(canvas, kSky);
-    canvas.TextOut(10, 3, "LP");
+    const std::string lp = canvas.Text(kLifePoints), mp = canvas.Text(kMagicPoints);
+    canvas.TextOut(10, 3, lp);
     canvas.TextOut(140, 3, OverText(player.LP, player.MaxLP));
     FillBox(canvas, {30, 5, 130, 15}, kBlack);
     SetBrushRGB(canvas, kSky);
-    canvas.TextOut(10, 18, "MP");
+    canvas.TextOut(10, 18, mp);
     canvas.TextOut(140, 18, OverText(player.MP, player.MaxMP));
     FillBox(canvas, {30, 20, 130, 30}, kBlack);
     DrawBars(canvas, 31, player);
 
     // The opponent's points are shown only as bars, never as numbers.
     SetBrushRGB(canvas, kSky);
-    canvas.TextOut(610, 3, "LP");
+    canvas.TextOut(610, 3, lp);
     FillBox(canvas, {630, 5, 730, 15}, kBlack);
     SetBrushRGB(canvas, kSky);
-    canvas.TextOut(610, 18, "MP");
+    canvas.TextOut(610, 18, mp);
     FillBox(canvas, {630, 20, 730, 30}, kBlack);
     const TMageRecord* opponent = MageAt(g, g.SecondMage);
     if (opponent)
@@ -294,8 +303,13 @@ void PaintDuelScreen(const TGameState& g, Canvas& canvas)
         TextOutCentred(canvas, 300, 25, FitToWidth(canvas, first->Name, kBoardNameWidth));
     if (opponent)
         TextOutCentred(canvas, 500, 25, FitToWidth(canvas, opponent->Name, kBoardNameWidth));
-    canvas.TextOut(380, 50, "Attacks");
-    canvas.TextOut(385, 75, "Points");
+    // The English words stand where they were laid out; a translation is
+    // centred between the two counters.
+    const TLabelLine boardWords[] = {{380, 50, TR_TEXT("Duel", "Attacks")}, {385, 75, TR_TEXT("Duel", "Points")}};
+    for (const TLabelLine& word : boardWords) {
+        const std::string text = canvas.Text(word.Text);
+        canvas.TextOut(text == word.Text.source ? word.X : kBoardCentre - canvas.TextWidth(text) / 2, word.Y, text);
+    }
     canvas.TextOut(290, 50, std::to_string(g.FirstAttacks));
     canvas.TextOut(490, 50, std::to_string(g.SecondAttacks));
     canvas.TextOut(290, 75, std::to_string(g.FirstPoints));
@@ -363,14 +377,14 @@ int DuelScreenCursor(const TGameState& g, int x, int y)
 
 std::span<const TScreenButton> DuelScreenButtons() { return kButtons; }
 
-std::optional<TStageTip> DuelScreenTip(const TGameState& g, int x, int y)
+std::optional<TStageTip> DuelScreenTip(const TGameState& g, const TextSource& texts, int x, int y)
 {
-    if (auto tip = ButtonTipAt(kButtons, g, x, y))
+    if (auto tip = ButtonTipAt(kButtons, g, texts, x, y))
         return tip;
     if (kPlayerPoints.Contains(x, y))
-        return TStageTip{PointsTip(g.Player(), "You"), kPlayerPoints};
+        return TStageTip{PointsTip(g.Player(), texts.Text(TR_TEXT("Tooltips", "You")), texts), kPlayerPoints};
     if (const TMageRecord* opponent = MageAt(g, g.SecondMage); opponent && kOpponentPoints.Contains(x, y))
-        return TStageTip{PointsTip(*opponent, opponent->Name), kOpponentPoints};
+        return TStageTip{PointsTip(*opponent, opponent->Name, texts), kOpponentPoints};
     // The cells as drawn: none once the match is decided, and only the
     // spells the player knows.
     if (g.MatchDecided)
@@ -381,7 +395,7 @@ std::optional<TStageTip> DuelScreenTip(const TGameState& g, int x, int y)
     const int spell = CellSpell(g, cell->Group, cell->Row);
     if (g.Player().KnownSpell[spell] != 1)
         return std::nullopt;
-    return TStageTip{SpellTip(g, spell), SpellCellRegion(cell->Group, cell->Row)};
+    return TStageTip{SpellTip(g, spell, texts), SpellCellRegion(cell->Group, cell->Row)};
 }
 
 void MoveDuelFocus(TGameState& g, Host& host, TKeyCode arrow)

@@ -26,7 +26,7 @@ int DuelScreenCursor(const TGameState& g, int x, int y);
 // The screen's buttons, for the keys that press them.
 std::span<const TScreenButton> DuelScreenButtons();
 // What is under (x, y), for the window's tooltip; nothing over nothing to tell.
-std::optional<TStageTip> DuelScreenTip(const TGameState& g, int x, int y);
+std::optional<TStageTip> DuelScreenTip(const TGameState& g, const TextSource& texts, int x, int y);
 
 // The keyboard's focus frame over the spell cells of the current phase,
 // while the match is open. An arrow moves it to the next cell with a spell

@@ -86,24 +86,24 @@ constexpr int kFirstOtherAttack = 24;
 struct TEffectText {
     SpellKind Kind;
     int Spell;
-    const char* Text;
+    Translatable Text;
 };
 constexpr TEffectText kEffectTexts[] = {
-    {SpellKind::Attack, kHealing, "Heals the attacker 0 to 19 LP, up to its maximum."},
-    {SpellKind::Attack, kLottoCharger, "Gives the attacker 0 to 39 MP, up to its maximum."},
-    {SpellKind::Attack, kPocketTheft, "Steals 10 to 39 $ from the defender, as much as it has."},
-    {SpellKind::Attack, kDefenceDoping, "Raises every talent by 1 for the next defence cast in any match."},
-    {SpellKind::Attack, kTotalBoredom, "Does nothing."},
-    {SpellKind::Attack, kFullHealing, "Heals the attacker to its full LP."},
-    {SpellKind::Defence, kLifeProtection, "Takes away the damage of an attack that hits (its point still counts)."},
-    {SpellKind::Defence, kRiskyHealing, "Heals the defender 0 to 19 LP, up to its maximum."},
-    {SpellKind::Defence, kAttackDoping, "Raises every talent by 1 for the next attack cast in any match."},
-    {SpellKind::Defence, kShortcut, "Moves both mages' attack counts on by one."},
+    {SpellKind::Attack, kHealing, TR_TEXT("SpellTips", "Heals the attacker 0 to 19 LP, up to its maximum.")},
+    {SpellKind::Attack, kLottoCharger, TR_TEXT("SpellTips", "Gives the attacker 0 to 39 MP, up to its maximum.")},
+    {SpellKind::Attack, kPocketTheft, TR_TEXT("SpellTips", "Steals 10 to 39 $ from the defender, as much as it has.")},
+    {SpellKind::Attack, kDefenceDoping, TR_TEXT("SpellTips", "Raises every talent by 1 for the next defence cast in any match.")},
+    {SpellKind::Attack, kTotalBoredom, TR_TEXT("SpellTips", "Does nothing.")},
+    {SpellKind::Attack, kFullHealing, TR_TEXT("SpellTips", "Heals the attacker to its full LP.")},
+    {SpellKind::Defence, kLifeProtection, TR_TEXT("SpellTips", "Takes away the damage of an attack that hits (its point still counts).")},
+    {SpellKind::Defence, kRiskyHealing, TR_TEXT("SpellTips", "Heals the defender 0 to 19 LP, up to its maximum.")},
+    {SpellKind::Defence, kAttackDoping, TR_TEXT("SpellTips", "Raises every talent by 1 for the next attack cast in any match.")},
+    {SpellKind::Defence, kShortcut, TR_TEXT("SpellTips", "Moves both mages' attack counts on by one.")},
 };
 
-constexpr char kYouKnockedOut[] = "You knocked out your opponent!";
-constexpr char kYouAreKnockedOut[] = "You are knocked out!";
-constexpr char kOpponentGivesUp[] = "Your opponent gives up!";
+constexpr Translatable kYouKnockedOut = TR_TEXT("Duel", "You knocked out your opponent!");
+constexpr Translatable kYouAreKnockedOut = TR_TEXT("Duel", "You are knocked out!");
+constexpr Translatable kOpponentGivesUp = TR_TEXT("Duel", "Your opponent gives up!");
 
 TCastReport CastReport(int mage, int spell, int cost, bool works)
 {
@@ -119,7 +119,7 @@ void PayCost(TMageRecord& m, int cost) { m.MP = std::max(0, m.MP - cost); }
 
 void Heal(TMageRecord& m, int lp) { m.LP = std::min(m.LP + lp, m.MaxLP); }
 
-void Tell(Host& host, const char* text) { host.ShowMessage(text, "", MsgButtons::Ok, MsgIcon::Warning); }
+void Tell(Host& host, Translatable text) { ShowMessage(host, text, {}, MsgButtons::Ok, MsgIcon::Warning); }
 
 // The effect of a working, unblocked attack of the Other group.
 void ApplyOtherAttack(TGameState& g, int attackSpell, TMageRecord& attacker, TMageRecord& defender,
@@ -259,12 +259,12 @@ bool DefenceBlocks(int defenceSpell, int attackSpell)
            (rule.Rows & (1u << SpellRow(attackSpell))) != 0;
 }
 
-const char* OtherSpellEffect(SpellKind kind, int spell)
+Translatable OtherSpellEffect(SpellKind kind, int spell)
 {
     for (const TEffectText& effect : kEffectTexts)
         if (effect.Kind == kind && effect.Spell == spell)
             return effect.Text;
-    return nullptr;
+    return {};
 }
 
 int AttackDamage(int attackSpell, bool castByFirstMage)

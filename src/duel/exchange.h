@@ -20,7 +20,7 @@ void RemoveDoping(TGameState& g, int mage, int selector);  // 0: attack doping, 
 bool DefenceBlocks(int defenceSpell, int attackSpell);
 // What a spell of the Other groups does, in words ("Heals the attacker 0 to
 // 19 LP, up to its maximum."); nothing for a spell without an effect of its own.
-const char* OtherSpellEffect(SpellKind kind, int spell);
+Translatable OtherSpellEffect(SpellKind kind, int spell);
 int AttackDamage(int attackSpell, bool castByFirstMage);  // elemental spells 0..23
 
 // Resolves one exchange of the match in the duel state, with the attacker

@@ -2,32 +2,17 @@
 
 #include "world/spell_catalogue.h"
 
-#include <initializer_list>
 #include <string_view>
 #include <utility>
 
 namespace {
 
-// The texts below name their blanks in braces: {o} the other mage, {d} the
-// defence spell with its cost, {n} an amount, {left} the LP the defender has
-// left, {s} the score with the player's points first, {L} a level, {t} a
-// talent.
-using TBlank = std::pair<std::string_view, std::string>;
-
-std::string Fill(std::string_view text, std::initializer_list<TBlank> blanks)
-{
-    std::string result(text);
-    for (const auto& [name, value] : blanks) {
-        for (auto at = result.find(name); at != std::string::npos; at = result.find(name, at + value.size()))
-            result.replace(at, name.size(), value);
-    }
-    return result;
-}
-
+// The sentences below name their blanks: %1 the other mage, %2 the defence
+// spell with its cost, %3 an amount, %4 the LP the defender has left.
 // Every sentence comes in two forms: the player's and the other mage's.
 struct TTwoForms {
-    const char* You;
-    const char* Other;
+    Translatable You;
+    Translatable Other;
 };
 
 struct TOutcomeWords {
@@ -36,26 +21,34 @@ struct TOutcomeWords {
 };
 
 constexpr TOutcomeWords kOutcomeWords[] = {
-    {TExchangeOutcome::BothFail, {"You defend with {d}, it fails.", "{o} defends with {d}, it fails."}},
-    {TExchangeOutcome::AttackFails, {"You defend with {d}, it works.", "{o} defends with {d}, it works."}},
+    {TExchangeOutcome::BothFail,
+     {TR_TEXT("DuelRecord", "You defend with %2, it fails."), TR_TEXT("DuelRecord", "%1 defends with %2, it fails.")}},
+    {TExchangeOutcome::AttackFails,
+     {TR_TEXT("DuelRecord", "You defend with %2, it works."), TR_TEXT("DuelRecord", "%1 defends with %2, it works.")}},
     {TExchangeOutcome::Blocked,
-     {"You defend with {d}, it works: blocked.", "{o} defends with {d}, it works: blocked."}},
+     {TR_TEXT("DuelRecord", "You defend with %2, it works: blocked."),
+      TR_TEXT("DuelRecord", "%1 defends with %2, it works: blocked.")}},
     {TExchangeOutcome::HitDefenceFails,
-     {"You defend with {d}, it fails: {n} damage ({left} LP left), 1 point to {o}.",
-      "{o} defends with {d}, it fails: {n} damage ({left} LP left), 1 point to you."}},
+     {TR_TEXT("DuelRecord", "You defend with %2, it fails: %3 damage (%4 LP left), 1 point to %1."),
+      TR_TEXT("DuelRecord", "%1 defends with %2, it fails: %3 damage (%4 LP left), 1 point to you.")}},
     {TExchangeOutcome::HitNotBlocked,
-     {"You defend with {d}, it works, not blocked: {n} damage ({left} LP left), 1 point to {o}.",
-      "{o} defends with {d}, it works, not blocked: {n} damage ({left} LP left), 1 point to you."}},
+     {TR_TEXT("DuelRecord", "You defend with %2, it works, not blocked: %3 damage (%4 LP left), 1 point to %1."),
+      TR_TEXT("DuelRecord", "%1 defends with %2, it works, not blocked: %3 damage (%4 LP left), 1 point to you.")}},
     {TExchangeOutcome::HitTakenAway,
-     {"You defend with {d}, it works, not blocked, but it takes the {n} damage away: 1 point to {o}.",
-      "{o} defends with {d}, it works, not blocked, but it takes the {n} damage away: 1 point to you."}},
-    {TExchangeOutcome::OtherDefenceFails, {"You defend with {d}, it fails.", "{o} defends with {d}, it fails."}},
+     {TR_TEXT("DuelRecord",
+              "You defend with %2, it works, not blocked, but it takes the %3 damage away: 1 point to %1."),
+      TR_TEXT("DuelRecord",
+              "%1 defends with %2, it works, not blocked, but it takes the %3 damage away: 1 point to you.")}},
+    {TExchangeOutcome::OtherDefenceFails,
+     {TR_TEXT("DuelRecord", "You defend with %2, it fails."), TR_TEXT("DuelRecord", "%1 defends with %2, it fails.")}},
     {TExchangeOutcome::OtherNotBlocked,
-     {"You defend with {d}, it works, not blocked.", "{o} defends with {d}, it works, not blocked."}},
+     {TR_TEXT("DuelRecord", "You defend with %2, it works, not blocked."),
+      TR_TEXT("DuelRecord", "%1 defends with %2, it works, not blocked.")}},
 };
 
 // What the spells of the Other groups did, each told when its amount is not
-// 0, by whose spell it was: the attacker's or the defender's.
+// 0, by whose spell it was: the attacker's or the defender's. %1 the other
+// mage, %2 the amount.
 enum class TSide { Attacker, Defender };
 struct TEffectWords {
     int (*Amount)(const TOtherEffects&);
@@ -66,60 +59,86 @@ struct TEffectWords {
 constexpr TEffectWords kEffectWords[] = {
     {[](const TOtherEffects& e) { return e.AttackerLPHealed; },
      TSide::Attacker,
-     {"You gain {n} LP.", "{o} gains {n} LP."}},
+     {TR_TEXT("DuelRecord", "You gain %2 LP."), TR_TEXT("DuelRecord", "%1 gains %2 LP.")}},
     {[](const TOtherEffects& e) { return e.AttackerMPGained; },
      TSide::Attacker,
-     {"You gain {n} MP.", "{o} gains {n} MP."}},
+     {TR_TEXT("DuelRecord", "You gain %2 MP."), TR_TEXT("DuelRecord", "%1 gains %2 MP.")}},
     {[](const TOtherEffects& e) { return e.MoneyStolen; },
      TSide::Attacker,
-     {"You steal {n} $ from {o}.", "{o} steals {n} $ from you."}},
+     {TR_TEXT("DuelRecord", "You steal %2 $ from %1."), TR_TEXT("DuelRecord", "%1 steals %2 $ from you.")}},
     {[](const TOtherEffects& e) { return int{e.DefenceDopingSet}; },
      TSide::Attacker,
-     {"The next defence is doped.", "The next defence is doped."}},
+     {TR_TEXT("DuelRecord", "The next defence is doped."), TR_TEXT("DuelRecord", "The next defence is doped.")}},
     {[](const TOtherEffects& e) { return e.DefenderLPHealed; },
      TSide::Defender,
-     {"You gain {n} LP.", "{o} gains {n} LP."}},
+     {TR_TEXT("DuelRecord", "You gain %2 LP."), TR_TEXT("DuelRecord", "%1 gains %2 LP.")}},
     {[](const TOtherEffects& e) { return int{e.AttackDopingSet}; },
      TSide::Defender,
-     {"The next attack is doped.", "The next attack is doped."}},
+     {TR_TEXT("DuelRecord", "The next attack is doped."), TR_TEXT("DuelRecord", "The next attack is doped.")}},
     {[](const TOtherEffects& e) { return int{e.Shortcut}; },
      TSide::Defender,
-     {"Both attack counts move on by one.", "Both attack counts move on by one."}},
+     {TR_TEXT("DuelRecord", "Both attack counts move on by one."),
+      TR_TEXT("DuelRecord", "Both attack counts move on by one.")}},
 };
 
 // An Other attack that acted but changed nothing ("Total Boredom", a healing
 // at full LP).
-constexpr TTwoForms kNoEffect = {"It changes nothing.", "It changes nothing."};
+constexpr Translatable kNoEffect = TR_TEXT("DuelRecord", "It changes nothing.");
 
+// %1 the other mage, %2 the score with the player's points first.
 struct TDecisionWords {
     TMatchEnd How;
     TTwoForms Winner;  // by who won
 };
 
 constexpr TDecisionWords kDecisionWords[] = {
-    {TMatchEnd::OnPoints, {"You win on points, {s}.", "{o} wins on points, {s}."}},
-    {TMatchEnd::KnockOut, {"You knock {o} out and win, {s}.", "{o} knocks you out and wins, {s}."}},
-    {TMatchEnd::GaveUp, {"{o} gives up: you win, {s}.", "You give up: {o} wins, {s}."}},
-    {TMatchEnd::Retreat, {"{o} retreats: you win, {s}.", "You retreat: {o} wins, {s}."}},
+    {TMatchEnd::OnPoints,
+     {TR_TEXT("DuelRecord", "You win on points, %2."), TR_TEXT("DuelRecord", "%1 wins on points, %2.")}},
+    {TMatchEnd::KnockOut,
+     {TR_TEXT("DuelRecord", "You knock %1 out and win, %2."), TR_TEXT("DuelRecord", "%1 knocks you out and wins, %2.")}},
+    {TMatchEnd::GaveUp,
+     {TR_TEXT("DuelRecord", "%1 gives up: you win, %2."), TR_TEXT("DuelRecord", "You give up: %1 wins, %2.")}},
+    {TMatchEnd::Retreat,
+     {TR_TEXT("DuelRecord", "%1 retreats: you win, %2."), TR_TEXT("DuelRecord", "You retreat: %1 wins, %2.")}},
 };
 
-const char* FormOf(const TTwoForms& forms, bool player) { return player ? forms.You : forms.Other; }
+Translatable FormOf(const TTwoForms& forms, bool player) { return player ? forms.You : forms.Other; }
 
 std::string NameOf(const TGameState& g, int mage)
 {
     return mage >= 0 && mage < kMageCount ? g.Roster[mage].Name : std::string();
 }
 
-std::string WithCost(std::string_view name, int cost, bool doped)
+// "Fire Storm (20 MP)", "Fireproof (1 MP, doped)".
+std::string WithCost(Translatable name, int cost, bool doped, const TextSource& texts)
 {
-    return std::string(name) + " (" + std::to_string(cost) + " MP" + (doped ? ", doped" : "") + ")";
+    return texts.Text(doped ? TR_TEXT("DuelRecord", "%1 (%2 MP, doped)") : TR_TEXT("DuelRecord", "%1 (%2 MP)"),
+                      {texts.Text(name), std::to_string(cost)});
 }
 
-std::string AttackHeading(int number)
+std::string AttackHeading(int number, const TextSource& texts)
 {
     if (number <= kRegularAttacks)
-        return "Attack " + std::to_string(number) + " of " + std::to_string(kRegularAttacks);
-    return "Attack " + std::to_string(number) + " (the points are level)";
+        return texts.Text(TR_TEXT("DuelRecord", "Attack %1 of %2"),
+                          {std::to_string(number), std::to_string(kRegularAttacks)});
+    return texts.Text(TR_TEXT("DuelRecord", "Attack %1 (the points are level)"), {std::to_string(number)});
+}
+
+// "Attack 3 of 10: you cast Fire Storm (20 MP), it works." %1 the heading,
+// %2 the spell with its cost, %3 the other mage.
+std::string AttackSentence(const TExchangeReport& exchange, const std::string& other, const TextSource& texts)
+{
+    const TCastReport& attack = exchange.Attack;
+    const bool playerAttacks = attack.Mage == kPlayer;
+    Translatable sentence;
+    if (playerAttacks)
+        sentence = attack.Works ? TR_TEXT("DuelRecord", "%1: you cast %2, it works.")
+                                : TR_TEXT("DuelRecord", "%1: you cast %2, it fails.");
+    else
+        sentence = attack.Works ? TR_TEXT("DuelRecord", "%1: %3 casts %2, it works.")
+                                : TR_TEXT("DuelRecord", "%1: %3 casts %2, it fails.");
+    return texts.Text(sentence, {AttackHeading(exchange.AttackNumber, texts),
+                                 WithCost(AttackSpell(attack.Spell).Name, attack.Cost, attack.Doped, texts), other});
 }
 
 }  // namespace
@@ -138,28 +157,23 @@ TExchangeOutcome OutcomeOf(const TExchangeReport& exchange)
     return exchange.Other.DamagePrevented > 0 ? TExchangeOutcome::HitTakenAway : TExchangeOutcome::HitNotBlocked;
 }
 
-std::string ExchangeWords(const TGameState& g, const TExchangeReport& exchange)
+std::string ExchangeWords(const TGameState& g, const TExchangeReport& exchange, const TextSource& texts)
 {
     const TCastReport& attack = exchange.Attack;
     const TCastReport& defence = exchange.Defence;
     const bool playerAttacks = attack.Mage == kPlayer;
     const std::string other = NameOf(g, playerAttacks ? defence.Mage : attack.Mage);
 
-    std::string words = AttackHeading(exchange.AttackNumber) + ": " +
-                        (playerAttacks ? "you cast " : other + " casts ") +
-                        WithCost(AttackSpell(attack.Spell).Name, attack.Cost, attack.Doped) + ", it " +
-                        (attack.Works ? "works." : "fails.");
+    std::string words = AttackSentence(exchange, other, texts);
 
     const TExchangeOutcome outcome = OutcomeOf(exchange);
     const int damage = outcome == TExchangeOutcome::HitTakenAway ? exchange.Other.DamagePrevented : exchange.Damage;
     for (const TOutcomeWords& row : kOutcomeWords) {
         if (row.Outcome != outcome)
             continue;
-        words += ' ' + Fill(FormOf(row.Defender, !playerAttacks),
-                            {{"{o}", other},
-                             {"{d}", WithCost(DefenceSpell(defence.Spell).Name, defence.Cost, defence.Doped)},
-                             {"{n}", std::to_string(damage)},
-                             {"{left}", std::to_string(defence.LPAfter)}});
+        words += ' ' + texts.Text(FormOf(row.Defender, !playerAttacks),
+                                  {other, WithCost(DefenceSpell(defence.Spell).Name, defence.Cost, defence.Doped, texts),
+                                   std::to_string(damage), std::to_string(defence.LPAfter)});
     }
 
     bool otherActed = false;
@@ -169,16 +183,17 @@ std::string ExchangeWords(const TGameState& g, const TExchangeReport& exchange)
             continue;
         otherActed = otherActed || effect.Side == TSide::Attacker;
         const bool playersSpell = (effect.Side == TSide::Attacker) == playerAttacks;
-        words += ' ' + Fill(FormOf(effect.Words, playersSpell), {{"{o}", other}, {"{n}", std::to_string(amount)}});
+        words += ' ' + texts.Text(FormOf(effect.Words, playersSpell), {other, std::to_string(amount)});
     }
     const bool otherAttackActed =
         outcome == TExchangeOutcome::OtherDefenceFails || outcome == TExchangeOutcome::OtherNotBlocked;
     if (otherAttackActed && !otherActed)
-        words += ' ' + std::string(FormOf(kNoEffect, playerAttacks));
+        words += ' ' + texts.Text(kNoEffect);
     return words;
 }
 
-std::vector<std::string> DecisionWords(const TGameState& g, const TMatchReport& decision, const TMatchLog& log)
+std::vector<std::string> DecisionWords(const TGameState& g, const TMatchReport& decision, const TMatchLog& log,
+                                       const TextSource& texts)
 {
     std::vector<std::string> lines;
     const bool playerWon = decision.Winner == kPlayer;
@@ -189,33 +204,41 @@ std::vector<std::string> DecisionWords(const TGameState& g, const TMatchReport& 
     std::string result;
     for (const TDecisionWords& row : kDecisionWords)
         if (row.How == decision.How)
-            result = Fill(FormOf(row.Winner, playerWon), {{"{o}", other}, {"{s}", score}});
+            result = texts.Text(FormOf(row.Winner, playerWon), {other, score});
     if (decision.MoneyTaken > 0)
-        result += Fill(playerWon ? " You take all {o}'s money, {n} $." : " {o} takes all your money, {n} $.",
-                       {{"{o}", other}, {"{n}", std::to_string(decision.MoneyTaken)}});
+        result += ' ' + texts.Text(playerWon ? TR_TEXT("DuelRecord", "You take all %1's money, %2 $.")
+                                             : TR_TEXT("DuelRecord", "%1 takes all your money, %2 $."),
+                                   {other, std::to_string(decision.MoneyTaken)});
     lines.push_back(result);
 
     // The winner's tournament points are set only by winning the final.
     if (playerWon && decision.WinnerTournamentPoints > 0)
-        lines.push_back("You win the tournament: " + std::to_string(decision.WinnerTournamentPoints) +
-                        " tournament points.");
+        lines.push_back(texts.TextN(TR_PLURAL("DuelRecord", "You win the tournament: %n tournament points."),
+                                    decision.WinnerTournamentPoints));
     else if (playerWon)
-        lines.push_back("You go on to the next round.");
+        lines.push_back(texts.Text(TR_TEXT("DuelRecord", "You go on to the next round.")));
     else
-        lines.push_back("You leave the tournament with " + std::to_string(decision.LoserTournamentPoints) +
-                        " tournament points.");
+        lines.push_back(texts.TextN(TR_PLURAL("DuelRecord", "You leave the tournament with %n tournament points."),
+                                    decision.LoserTournamentPoints));
 
     const TMatchExperience earned = MatchExperience(log, kPlayer);
-    lines.push_back("You gained " + std::to_string(earned.Points) + " experience in this match.");
+    lines.push_back(texts.TextN(TR_PLURAL("DuelRecord", "You gained %n experience in this match."), earned.Points));
     for (const TExperienceReport& level : earned.LevelUps) {
-        const std::string reached = level.LevelAfter > level.LevelBefore + 1
-                                        ? "Levels " + std::to_string(level.LevelBefore + 1) + " to " +
-                                              std::to_string(level.LevelAfter) + " reached"
-                                        : "Level " + std::to_string(level.LevelAfter) + " reached";
-        lines.push_back(reached + ": " + std::string(TalentName(level.Talent)) + " talent " +
-                        std::to_string(level.TalentAfter) + ", LP maximum " + std::to_string(level.MaxLPAfter) + " (+" +
-                        std::to_string(level.MaxLPGained) + "), MP maximum " + std::to_string(level.MaxMPAfter) +
-                        " (+" + std::to_string(level.MaxMPGained) + ").");
+        // %1 the talent, %2 its value, %3 (+%4) the LP maximum (and its gain),
+        // %5 (+%6) the MP maximum; %7 the level reached, %8 the first of them.
+        const std::string talent = texts.Text(TalentName(level.Talent));
+        const std::string numbers[] = {std::to_string(level.TalentAfter), std::to_string(level.MaxLPAfter),
+                                       std::to_string(level.MaxLPGained), std::to_string(level.MaxMPAfter),
+                                       std::to_string(level.MaxMPGained), std::to_string(level.LevelAfter),
+                                       std::to_string(level.LevelBefore + 1)};
+        lines.push_back(
+            level.LevelAfter > level.LevelBefore + 1
+                ? texts.Text(TR_TEXT("DuelRecord", "Levels %8 to %7 reached: %1 talent %2, LP maximum %3 (+%4), "
+                                                   "MP maximum %5 (+%6)."),
+                             {talent, numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], numbers[6]})
+                : texts.Text(TR_TEXT("DuelRecord",
+                                     "Level %7 reached: %1 talent %2, LP maximum %3 (+%4), MP maximum %5 (+%6)."),
+                             {talent, numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]}));
     }
     return lines;
 }

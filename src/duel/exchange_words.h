@@ -5,6 +5,7 @@
 // mage goes by its name; the player is always the match's first mage.
 
 #include "core/game_state.h"
+#include "core/translatable.h"
 #include "duel/exchange_report.h"
 #include "duel/match_log.h"
 
@@ -27,9 +28,10 @@ TExchangeOutcome OutcomeOf(const TExchangeReport& exchange);
 // "Attack 3 of 5: you cast Fire Storm (20 MP), it works. Wilma Nightingale
 // defends with Fireproof (1 MP), it works: blocked." and what an Other spell
 // did; a knock-out or a give-up of the exchange is told by DecisionWords.
-std::string ExchangeWords(const TGameState& g, const TExchangeReport& exchange);
+std::string ExchangeWords(const TGameState& g, const TExchangeReport& exchange, const TextSource& texts);
 
 // The decision in words: who won and how, the score, money taken, the
 // tournament points, then what the player's casts earned over the match
 // (from the log) and each level reached with its talent and new maxima.
-std::vector<std::string> DecisionWords(const TGameState& g, const TMatchReport& decision, const TMatchLog& log);
+std::vector<std::string> DecisionWords(const TGameState& g, const TMatchReport& decision, const TMatchLog& log,
+                                       const TextSource& texts);

@@ -9,61 +9,66 @@
 namespace {
 
 constexpr int kGroupRows = 6;
+constexpr Translatable kNothing = TR_TEXT("SpellTips", "nothing");
 
-std::string Joined(const std::vector<std::string>& parts)
+std::string Joined(const std::vector<std::string>& parts, const TextSource& texts)
 {
     std::string text;
     for (const std::string& part : parts)
         text += (text.empty() ? "" : ", ") + part;
-    return text.empty() ? "nothing" : text;
+    return text.empty() ? texts.Text(kNothing) : text;
 }
 
 // The attacks a defence stops: a whole group named as one, else a line for
-// each group it stops a part of.
-std::string BlockedAttacks(int defence)
+// each group it stops a part of. Empty when it stops nothing.
+std::string BlockedAttacks(int defence, const TextSource& texts)
 {
     std::vector<std::string> wholeGroups, partLines;
     for (int group = 0; group < kAttackSpellCount / kGroupRows; ++group) {
         std::vector<std::string> names;
         for (int row = 0; row < kGroupRows; ++row)
             if (DefenceBlocks(defence, kGroupRows * group + row))
-                names.emplace_back(AttackSpell(kGroupRows * group + row).Name);
-        const std::string groupName(TalentName(AttackTalent(kGroupRows * group)));
+                names.push_back(texts.Text(AttackSpell(kGroupRows * group + row).Name));
+        const std::string groupName = texts.Text(TalentName(AttackTalent(kGroupRows * group)));
         if (names.size() == kGroupRows)
-            wholeGroups.push_back("every " + groupName + (group == agOther ? "" : " attack"));
+            wholeGroups.push_back(texts.Text(group == agOther ? TR_TEXT("SpellTips", "every %1")
+                                                              : TR_TEXT("SpellTips", "every %1 attack"),
+                                             {groupName}));
         else if (!names.empty())
-            partLines.push_back("\n  " + groupName + ": " + Joined(names));
+            partLines.push_back("\n  " + texts.Text(TR_TEXT("SpellTips", "%1: %2"), {groupName, Joined(names, texts)}));
     }
-    std::string text = wholeGroups.empty() ? "" : Joined(wholeGroups);
+    std::string text = wholeGroups.empty() ? "" : Joined(wholeGroups, texts);
     for (const std::string& line : partLines)
         text += line;
-    return text.empty() ? "nothing" : text;
+    return text;
 }
 
-std::string BlockingDefences(int attack)
+std::string BlockingDefences(int attack, const TextSource& texts)
 {
     std::vector<std::string> names;
     for (int d = 0; d < kDefenceSpellCount; ++d)
         if (DefenceBlocks(d, attack))
-            names.emplace_back(DefenceSpell(d).Name);
-    return Joined(names);
+            names.push_back(texts.Text(DefenceSpell(d).Name));
+    return Joined(names, texts);
 }
 
-std::string ChanceLine(const TGameState& g, SpellKind kind, int talent)
+std::string ChanceLine(const TGameState& g, SpellKind kind, int talent, const TextSource& texts)
 {
     const int plain = g.Player().Talent[talent];
-    std::string line = "Works for you: " + std::to_string(CastChancePercent(plain)) + " % (" +
-                       std::string(TalentName(talent)) + " talent " + std::to_string(plain) + ")";
+    const std::string chance = std::to_string(CastChancePercent(plain));
+    const std::string talentName = texts.Text(TalentName(talent));
     // A pending doping of the cast's kind raises every talent for it.
     const bool doped = kind == SpellKind::Attack ? g.AttackDopingPending : g.DefenceDopingPending;
     if (doped)
-        line += ", with the pending doping " + std::to_string(CastChancePercent(plain + 1)) + " %";
-    return line;
+        return texts.Text(TR_TEXT("SpellTips", "Works for you: %1 % (%2 talent %3), with the pending doping %4 %"),
+                          {chance, talentName, std::to_string(plain), std::to_string(CastChancePercent(plain + 1))});
+    return texts.Text(TR_TEXT("SpellTips", "Works for you: %1 % (%2 talent %3)"),
+                      {chance, talentName, std::to_string(plain)});
 }
 
 }  // namespace
 
-std::string SpellTip(const TGameState& g, int spell)
+std::string SpellTip(const TGameState& g, int spell, const TextSource& texts)
 {
     if (spell < 0 || spell >= kSpellCount)
         return {};
@@ -73,24 +78,31 @@ std::string SpellTip(const TGameState& g, int spell)
     const int index = attack ? spell : spell - kFirstDefenceSpell;
     const int talent = attack ? AttackTalent(index) : DefenceTalent(index);
 
-    std::string tip = std::string(info.Name) + " (" + std::string(TalentName(talent)) + " group, " +
-                      std::to_string(info.Cost) + " MP)\n";
-    const char* effect = OtherSpellEffect(kind, index);
+    std::string tip = texts.Text(TR_TEXT("SpellTips", "%1 (%2 group, %3 MP)"),
+                                 {texts.Text(info.Name), texts.Text(TalentName(talent)), std::to_string(info.Cost)}) +
+                      "\n";
+    const Translatable effect = OtherSpellEffect(kind, index);
     if (attack) {
         // The player's mage always attacks from the first mage's side.
         const int damage = AttackDamage(index, true);
         if (damage > 0)
-            tip += "Damage: " + std::to_string(damage) + " LP, and 1 point, when it hits\n";
+            tip += texts.Text(TR_TEXT("SpellTips", "Damage: %1 LP, and 1 point, when it hits"), {std::to_string(damage)}) +
+                   "\n";
         if (effect)
-            tip += std::string(effect) + "\n";
-        tip += "Blocked by: " + BlockingDefences(index) + "\n";
+            tip += texts.Text(effect) + "\n";
+        tip += texts.Text(TR_TEXT("SpellTips", "Blocked by: %1"), {BlockingDefences(index, texts)}) + "\n";
     } else {
-        const std::string blocked = BlockedAttacks(index);
+        const std::string blocked = BlockedAttacks(index, texts);
         // An Other defence that stops nothing says what it does instead.
-        if (blocked != "nothing" || !effect)
-            tip += "Blocks:" + (blocked.front() == '\n' ? blocked : " " + blocked) + "\n";
+        if (!blocked.empty() || !effect) {
+            const std::string what = blocked.empty() ? texts.Text(kNothing) : blocked;
+            // Lines of groups start on a line of their own.
+            tip += (what.front() == '\n' ? texts.Text(TR_TEXT("SpellTips", "Blocks:%1"), {what})
+                                         : texts.Text(TR_TEXT("SpellTips", "Blocks: %1"), {what})) +
+                   "\n";
+        }
         if (effect)
-            tip += std::string(effect) + "\n";
+            tip += texts.Text(effect) + "\n";
     }
-    return tip + ChanceLine(g, kind, talent);
+    return tip + ChanceLine(g, kind, talent, texts);
 }

@@ -4,8 +4,9 @@
 // chance that the player's cast of it works.
 
 #include "core/game_state.h"
+#include "core/translatable.h"
 
 #include <string>
 
 // The spell of catalogue index spell (0..47), as the player would cast it.
-std::string SpellTip(const TGameState& g, int spell);
+std::string SpellTip(const TGameState& g, int spell, const TextSource& texts);

@@ -1,6 +1,7 @@
 #include "persistence/highscore.h"
 
 #include "core/utf8_text.h"
+#include "persistence/savegame.h"
 #include "persistence/settings_file.h"
 
 #include <array>
@@ -10,8 +11,8 @@
 namespace {
 
 constexpr std::string_view kSection = "High";
-constexpr const char* kCannotReadTable =
-    "Cannot read the highscore table! It is left as it is, and this game's points are not entered.";
+constexpr Translatable kCannotReadTable = TR_TEXT(
+    "Messages", "Cannot read the highscore table! It is left as it is, and this game's points are not entered.");
 constexpr int kEntries = 5;
 // The longest texts the table takes from the file, in characters.
 constexpr std::size_t kNameLength = 99;
@@ -72,7 +73,7 @@ void UpdateHighscore(TGameState& g, Host& host)
         // Writing the table would lose what the file holds: it stays as it
         // is. Said once, not at every tournament's close.
         if (!g.HighscoreFileRefusalTold)
-            host.ShowMessage(kCannotReadTable, "File Error", MsgButtons::Ok, MsgIcon::Warning);
+            ShowMessage(host, kCannotReadTable, kFileError, MsgButtons::Ok, MsgIcon::Warning);
         g.HighscoreFileRefusalTold = true;
         return;
     }
@@ -116,7 +117,8 @@ void UpdateHighscore(TGameState& g, Host& host)
     // season's entry is not kept, and the game goes on. A disk that stays
     // full would say so at every tournament's close: once a run is enough.
     if (!WriteSettingsFile(host, file) && !g.HighscoreWriteFailureTold) {
-        host.ShowMessage("Cannot save the highscore table!", "File Error", MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(host, TR_TEXT("Messages", "Cannot save the highscore table!"), kFileError, MsgButtons::Ok,
+                    MsgIcon::Warning);
         g.HighscoreWriteFailureTold = true;
     }
 }

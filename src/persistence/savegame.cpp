@@ -235,7 +235,7 @@ bool RoundIsConsistent(const TGameState& g)
 
 void ShowCannotOpen(Host& host)
 {
-    host.ShowMessage("Cannot open file!", "File Error", MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(host, kCannotOpenFile, kFileError, MsgButtons::Ok, MsgIcon::Warning);
 }
 
 bool SavingAllowed(const TGameState& g)
@@ -268,7 +268,7 @@ TSaveOutcome WriteTo(const TGameState& g, Host& host, const std::string& path, c
     case WriteResult::CannotOpen:
         return TSaveOutcome::CannotOpen;
     case WriteResult::WriteFailed:
-        host.ShowMessage("Cannot save file!", "File Error", MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(host, TR_TEXT("Messages", "Cannot save file!"), kFileError, MsgButtons::Ok, MsgIcon::Warning);
         return TSaveOutcome::Failed;
     }
     return TSaveOutcome::CannotOpen;
@@ -352,7 +352,7 @@ bool OpenSavegameAt(TGameState& g, Host& host, const std::string& path)
     ++g.CareerSerial;
     // The file's totals and order are replaced by those of its results.
     UpdateRanking(g);
-    host.SetCaption(CareerCaption(g));
+    host.SetCaption(CareerCaption(g, host));
     host.Repaint();
     return true;
 }

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+// The words of the game's file errors, in their message boxes.
+constexpr Translatable kFileError = TR_TEXT("Messages", "File Error");
+constexpr Translatable kCannotOpenFile = TR_TEXT("Messages", "Cannot open file!");
+
 std::string EncodeNameBlanks(const std::string& name);
 std::string DecodeNameBlanks(const std::string& word);
 

@@ -7,6 +7,7 @@
 #include "core/canvas.h"
 #include "platform/font_ruler.h"
 #include "platform/scaled_pictures.h"
+#include "platform/translated_text.h"
 
 #include <QByteArrayView>
 #include <QCache>
@@ -70,6 +71,9 @@ public:
     // pixels high, the height the screens are laid out for.
     // The sizes are tried on the ruler given, or on one of the font's own.
     static QFont GameFont(int cellHeight, FontRuler* ruler = nullptr);
+
+protected:
+    std::string Translate(Translatable text, int n) const override { return TranslatedText(text, n); }
 
 private:
     // A font of a cell height and its measures, made once.

@@ -74,10 +74,11 @@ void CloseTournament(TGameState& g, Host& host)
         g.CurrentTournament = 0;
         g.YearsCompleted = AddHeld(g.YearsCompleted, 1, kLargestSavedYears);
         if (g.YearsCompleted == kHighscoreYears)
-            host.ShowMessage("You completed your fifth year now. All further points will not be added to your "
-                             "highscore.",
-                             "", MsgButtons::Ok, MsgIcon::Information);
-        host.SetCaption(CareerCaption(g));
+            ShowMessage(host,
+                        TR_TEXT("Messages", "You completed your fifth year now. All further points will not be added "
+                                            "to your highscore."),
+                        {}, MsgButtons::Ok, MsgIcon::Information);
+        host.SetCaption(CareerCaption(g, host));
     }
 }
 
@@ -85,10 +86,12 @@ void NextTournament(TGameState& g, Host& host)
 {
     if (!TournamentComplete(g)) {
         if (PlayerStillIn(g)) {
-            host.ShowMessage("You are still in the tournament!", "", MsgButtons::Ok, MsgIcon::Warning);
+            ShowMessage(host, TR_TEXT("Messages", "You are still in the tournament!"), {}, MsgButtons::Ok,
+                        MsgIcon::Warning);
             return;
         }
-        if (host.ShowMessage("Do you want to leave this tournament ?", "", MsgButtons::YesNo, MsgIcon::Question) !=
+        if (ShowMessage(host, TR_TEXT("Messages", "Do you want to leave this tournament ?"), {}, MsgButtons::YesNo,
+                        MsgIcon::Question) !=
             MsgAnswer::Yes)
             return;
         PlayOutTournament(g, host);

@@ -14,10 +14,10 @@ namespace {
 // "Back" clicks and hovers one pixel beyond its face on the right, and on
 // its upper 58 rows only.
 constexpr TScreenButton kButtons[] = {
-    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, TR_TEXT("Calendar", "Back")},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
      .Key = {TKeyCode::Escape},
-     .Tip = "Back to the town."},
+     .Tip = TR_TEXT("Tooltips", "Back to the town.")},
 };
 
 // The page: the season's tournaments month by month, in two columns, April
@@ -43,12 +43,12 @@ constexpr int kClassGap = 1;
 // calendar, which the town screen and the questions use.
 struct TPrintedName {
     int Tournament;
-    std::string_view Name;
+    Translatable Name;
 };
 
-constexpr TPrintedName kPrintedNames[] = {{1, "Blue Hill Championship"}};
+constexpr TPrintedName kPrintedNames[] = {{1, TR_TEXT("Calendar", "Blue Hill Championship")}};
 
-std::string_view PrintedName(int t)
+Translatable PrintedName(int t)
 {
     for (const TPrintedName& printed : kPrintedNames)
         if (printed.Tournament == t)
@@ -78,14 +78,15 @@ void DrawColumn(Canvas& canvas, const TCalendarColumn& column)
 {
     ForEachRow(column, [&](int y, int month, int t) {
         if (t < 0) {
-            canvas.TextOut(column.X, y, MonthName(month));
+            canvas.TextOut(column.X, y, canvas.Text(MonthName(month)));
             if (month == column.FirstMonth)
-                canvas.TextOut(column.ClassX, y, "Class");
+                canvas.TextOut(column.ClassX, y, canvas.Text(TR_TEXT("Calendar", "Class")));
             return;
         }
         const TCalendarEntry& tournament = CalendarEntry(t);
         // A name is cut only where it would run into its class letter.
-        const std::string line = DayOrdinal(tournament.Day) + ": " + std::string(PrintedName(t));
+        const std::string line = canvas.Text(TR_TEXT("Calendar", "%1: %2"), {DayOrdinal(tournament.Day, canvas),
+                                                                               canvas.Text(PrintedName(t))});
         const int lineX = column.X + kIndent, letterX = column.ClassX + kIndent;
         canvas.TextOut(lineX, y, FitToWidth(canvas, line, letterX - lineX - kClassGap));
         canvas.TextOut(letterX, y, ClassLetter(tournament.Class));
@@ -95,18 +96,24 @@ void DrawColumn(Canvas& canvas, const TCalendarColumn& column)
 // A tournament's row answers from its date to a little beyond its class letter.
 constexpr int kClassLetterWidth = 20;
 
-std::string TournamentTip(int t)
+std::string TournamentTip(int t, const TextSource& texts)
 {
     const TCalendarEntry& tournament = CalendarEntry(t);
     const int cls = tournament.Class;
-    std::string tip = std::string(tournament.Name) + ", " + DayOrdinal(tournament.Day) + " of " +
-                      std::string(MonthName(tournament.Month)) + "\nClass " + ClassLetter(cls) + ", " +
-                      std::to_string(FieldSize(cls)) + " mages\nTournament points by the round lost in:";
+    std::string points;
     for (int round = EntryRoundCounter(cls); round >= 2; --round)
-        tip += (round == EntryRoundCounter(cls) ? " " : ", ") + RoundName(round, cls) + " " +
-               std::to_string(LoserPoints(round, cls).value_or(0));
-    tip += "; the winner " + std::to_string(FinalWinnerPoints(cls)) + "\n";
-    return tip + (PlayerAsked(cls) ? "You are asked whether you take part." : "You always take part.");
+        points += (round == EntryRoundCounter(cls) ? "" : ", ") +
+                  texts.Text(TR_TEXT("Tooltips", "%1 %2"), {RoundName(round, cls, texts),
+                                                            std::to_string(LoserPoints(round, cls).value_or(0))});
+    return texts.Text(TR_TEXT("Tooltips", "%1, %2"), {texts.Text(tournament.Name), DateText(tournament, texts)}) +
+           "\n" +
+           texts.Text(TR_TEXT("Tooltips", "Class %1, %2 mages"), {ClassLetter(cls), std::to_string(FieldSize(cls))}) +
+           "\n" +
+           texts.Text(TR_TEXT("Tooltips", "Tournament points by the round lost in: %1; the winner %2"),
+                      {points, std::to_string(FinalWinnerPoints(cls))}) +
+           "\n" +
+           texts.Text(PlayerAsked(cls) ? TR_TEXT("Tooltips", "You are asked whether you take part.")
+                                       : TR_TEXT("Tooltips", "You always take part."));
 }
 
 }  // namespace
@@ -129,16 +136,16 @@ std::span<const TScreenButton> CalendarScreenButtons() { return kButtons; }
 
 int CalendarScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
 
-std::optional<TStageTip> CalendarScreenTip(const TGameState& g, int x, int y)
+std::optional<TStageTip> CalendarScreenTip(const TGameState& g, const TextSource& texts, int x, int y)
 {
-    if (auto tip = ButtonTipAt(kButtons, g, x, y))
+    if (auto tip = ButtonTipAt(kButtons, g, texts, x, y))
         return tip;
     std::optional<TStageTip> found;
     for (const TCalendarColumn& column : kColumns) {
         ForEachRow(column, [&](int rowY, int, int t) {
             const TRect row{column.X + kIndent, rowY, column.ClassX + kIndent + kClassLetterWidth, rowY + kRowHeight};
             if (t >= 0 && row.Contains(x, y))
-                found = TStageTip{TournamentTip(t), row};
+                found = TStageTip{TournamentTip(t, texts), row};
         });
     }
     return found;

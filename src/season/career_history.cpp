@@ -185,17 +185,26 @@ bool FollowTournamentClose(TCareerHistory& history, const TGameState& g)
     return true;
 }
 
-std::string RefusedHistoryMessage(std::string_view note, const std::optional<std::string>& keptAs)
+std::string NoteText(std::string_view note, const TextSource& texts)
 {
-    std::string message(note);
+    for (const Translatable known : {kNoteNoCompanion, kNoteDamagedCompanion, kNoteForeignCompanion})
+        if (note == known.source)
+            return texts.Text(known);
+    return std::string(note);
+}
+
+std::string RefusedHistoryMessage(Translatable note, const std::optional<std::string>& keptAs, const TextSource& texts)
+{
+    std::string message = texts.Text(note);
     if (keptAs) {
         // Beside the savegame, as the record was: its name is enough.
         const std::size_t slash = keptAs->find_last_of('/');
-        message += " The file is kept as \"" + keptAs->substr(slash == std::string::npos ? 0 : slash + 1) +
-                   "\", and a new record is saved with the savegame.";
+        message += " " + texts.Text(TR_TEXT("CareerRecord",
+                                            "The file is kept as \"%1\", and a new record is saved with the savegame."),
+                                    {keptAs->substr(slash == std::string::npos ? 0 : slash + 1)});
     } else {
-        message += " The file cannot be moved aside: it is left as it is, and the savegame is saved without "
-                   "its record.";
+        message += " " + texts.Text(TR_TEXT("CareerRecord", "The file cannot be moved aside: it is left as it is, "
+                                                            "and the savegame is saved without its record."));
     }
     return message;
 }

@@ -5,6 +5,7 @@
 // in a companion file beside the savegame; the savegame itself never holds it.
 
 #include "core/game_state.h"
+#include "core/translatable.h"
 #include "duel/exchange_report.h"
 
 #include <optional>
@@ -107,15 +108,24 @@ struct TCareerHistoryCodec {
 };
 
 // The notes for a record that starts from the savegame.
-inline constexpr const char* kNoteNoCompanion =
-    "No career record was found beside this savegame: the record starts from the savegame's last 30 results.";
-inline constexpr const char* kNoteDamagedCompanion =
-    "The career record beside this savegame cannot be read: the record starts from the savegame's last 30 results.";
-inline constexpr const char* kNoteForeignCompanion =
-    "The career record beside this savegame belongs to another career or save: the record starts from the "
-    "savegame's last 30 results.";
+// The history keeps a note in its English words, which name it in the file
+// whatever the player's language; NoteText shows it in the player's.
+inline constexpr Translatable kNoteNoCompanion = TR_TEXT(
+    "CareerRecord",
+    "No career record was found beside this savegame: the record starts from the savegame's last 30 results.");
+inline constexpr Translatable kNoteDamagedCompanion = TR_TEXT(
+    "CareerRecord",
+    "The career record beside this savegame cannot be read: the record starts from the savegame's last 30 results.");
+inline constexpr Translatable kNoteForeignCompanion =
+    TR_TEXT("CareerRecord",
+            "The career record beside this savegame belongs to another career or save: the record starts from the "
+            "savegame's last 30 results.");
+
+// A history's note in the player's language; a note the game does not know
+// (a hand-edited file) as it is.
+std::string NoteText(std::string_view note, const TextSource& texts);
 
 // What the player is told when a record beside a savegame was refused: the
 // note, and what became of the file (set aside under that name, or left
 // where it is when it could not be moved).
-std::string RefusedHistoryMessage(std::string_view note, const std::optional<std::string>& keptAs);
+std::string RefusedHistoryMessage(Translatable note, const std::optional<std::string>& keptAs, const TextSource& texts);

@@ -3,6 +3,7 @@
 #include "season/tournament.h"
 #include "world/calendar.h"
 
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -11,10 +12,18 @@ constexpr const char* kUnknown = "-";
 
 std::string Known(bool known, int value) { return known ? std::to_string(value) : kUnknown; }
 
-// "3 titles", "1 title".
-std::string Counted(std::int64_t count, std::string_view one, std::string_view many)
+// A count's words: "3 titles", "1 title". A sum beyond an int (a thousand
+// seasons of the largest prizes) takes the words of another large count.
+std::string Counted(std::int64_t count, Translatable words, const TextSource& texts)
 {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+    constexpr int kLarge = 1000000;
+    if (count >= std::numeric_limits<int>::min() && count <= std::numeric_limits<int>::max())
+        return texts.TextN(words, static_cast<int>(count));
+    std::string text = texts.TextN(words, kLarge);
+    const std::string large = std::to_string(kLarge);
+    if (const auto at = text.find(large); at != std::string::npos)
+        text.replace(at, large.size(), std::to_string(count));
+    return text;
 }
 
 int ClassOf(const TTournamentEntry& entry)
@@ -36,37 +45,24 @@ void AddLine(std::string& text, std::initializer_list<std::string> fields)
 
 }  // namespace
 
-std::string PlaceOrdinal(int place)
+std::string PlaceOrdinal(int place, const TextSource& texts) { return Ordinal(place, TOrdinalKind::Place, texts); }
+
+std::string TournamentName(const TTournamentEntry& entry, const TextSource& texts)
 {
-    const int lastTwo = place % 100;
-    const char* ending = "th";
-    if (lastTwo < 11 || lastTwo > 13) {
-        switch (place % 10) {
-        case 1: ending = "st"; break;
-        case 2: ending = "nd"; break;
-        case 3: ending = "rd"; break;
-        default: break;
-        }
-    }
-    return std::to_string(place) + ending;
+    return ClassOf(entry) == 0 ? std::string() : texts.Text(CalendarEntry(entry.Tournament).Name);
 }
 
-std::string TournamentName(const TTournamentEntry& entry)
-{
-    return ClassOf(entry) == 0 ? std::string() : std::string(CalendarEntry(entry.Tournament).Name);
-}
-
-std::string OutcomeText(const TTournamentEntry& entry)
+std::string OutcomeText(const TTournamentEntry& entry, const TextSource& texts)
 {
     switch (entry.Outcome()) {
-    case TTournamentOutcome::Unknown: return "not known";
-    case TTournamentOutcome::Declined: return "Declined";
-    case TTournamentOutcome::NotQualified: return "Not qualified";
-    case TTournamentOutcome::Absent: return "Not played";
-    case TTournamentOutcome::Title: return "Title";
+    case TTournamentOutcome::Unknown: return texts.Text(TR_TEXT("CareerRecord", "not known"));
+    case TTournamentOutcome::Declined: return texts.Text(TR_TEXT("CareerRecord", "Declined"));
+    case TTournamentOutcome::NotQualified: return texts.Text(TR_TEXT("CareerRecord", "Not qualified"));
+    case TTournamentOutcome::Absent: return texts.Text(TR_TEXT("CareerRecord", "Not played"));
+    case TTournamentOutcome::Title: return texts.Text(TR_TEXT("CareerRecord", "Title"));
     case TTournamentOutcome::Lost: break;
     }
-    return RoundName(entry.LastRound, ClassOf(entry));
+    return RoundName(entry.LastRound, ClassOf(entry), texts);
 }
 
 TCareerTables CareerTables(const TCareerHistory& history)
@@ -111,59 +107,76 @@ std::vector<TSeasonSummary> SeasonSummaries(const TCareerHistory& history)
     return seasons;
 }
 
-std::string SeasonSummaryText(const TSeasonSummary& season)
+std::string SeasonSummaryText(const TSeasonSummary& season, const TextSource& texts)
 {
-    std::string text = "Season " + std::to_string(season.Year) + (season.Complete ? " is over: " : " so far: ");
-    text += season.FinalRanking > 0 ? "ranked " + PlaceOrdinal(season.FinalRanking) + " with " : std::string();
-    text += Counted(season.Points, "tournament point", "tournament points") + ", $" + std::to_string(season.Prize) +
-            " in prize money";
+    // The season, its ranking, points and prize money; then its matches when
+    // every one was seen; then how much of it the record holds.
+    const std::string year = std::to_string(season.Year);
+    const std::string points = Counted(season.Points, TR_PLURAL("CareerRecord", "%n tournament point(s)"), texts);
+    const std::string prize = std::to_string(season.Prize);
+    std::string text;
+    if (season.FinalRanking > 0) {
+        const std::string place = PlaceOrdinal(season.FinalRanking, texts);
+        text = season.Complete
+                   ? texts.Text(TR_TEXT("CareerRecord", "Season %1 is over: ranked %2 with %3, $%4 in prize money"),
+                                {year, place, points, prize})
+                   : texts.Text(TR_TEXT("CareerRecord", "Season %1 so far: ranked %2 with %3, $%4 in prize money"),
+                                {year, place, points, prize});
+    } else {
+        text = season.Complete
+                   ? texts.Text(TR_TEXT("CareerRecord", "Season %1 is over: %2, $%3 in prize money"), {year, points, prize})
+                   : texts.Text(TR_TEXT("CareerRecord", "Season %1 so far: %2, $%3 in prize money"), {year, points, prize});
+    }
     if (season.MatchesKnown) {
-        text += "; " + Counted(season.Titles, "title", "titles") + ", " +
-                Counted(season.MatchesWon, "match", "matches") + " won and " + std::to_string(season.MatchesLost) +
-                " lost, " + Counted(season.KnockOutsGiven, "knock-out", "knock-outs") + " given and " +
-                std::to_string(season.KnockOutsTaken) + " taken";
+        text += texts.Text(TR_TEXT("CareerRecord", "; %1, %2 won and %3 lost, %4 given and %5 taken"),
+                           {Counted(season.Titles, TR_PLURAL("CareerRecord", "%n title(s)"), texts),
+                            Counted(season.MatchesWon, TR_PLURAL("CareerRecord", "%n match(es)"), texts),
+                            std::to_string(season.MatchesLost),
+                            Counted(season.KnockOutsGiven, TR_PLURAL("CareerRecord", "%n knock-out(s)"), texts),
+                            std::to_string(season.KnockOutsTaken)});
     }
     if (season.Tournaments < kTournamentCount && season.Complete)
-        text += " (the record holds " + Counted(season.Tournaments, "tournament", "tournaments") + " of it)";
+        text += " " + texts.Text(TR_TEXT("CareerRecord", "(the record holds %1 of it)"),
+                           {Counted(season.Tournaments, TR_PLURAL("CareerRecord", "%n tournament(s)"), texts)});
     return text + ".";
 }
 
-std::optional<std::string> EndedSeasonSummary(const TCareerHistory& history)
+std::optional<std::string> EndedSeasonSummary(const TCareerHistory& history, const TextSource& texts)
 {
     if (history.Entries.empty() || history.Entries.back().Tournament != kTournamentCount - 1)
         return std::nullopt;
-    return SeasonSummaryText(SeasonSummaries(history).back());
+    return SeasonSummaryText(SeasonSummaries(history).back(), texts);
 }
 
-std::string CareerRecordText(const TCareerHistory& history)
+std::string CareerRecordText(const TCareerHistory& history, const TextSource& texts)
 {
     std::string text;
     AddLine(text, {"career", history.PlayerName});
     if (!history.Note.empty())
-        AddLine(text, {"note", history.Note});
+        AddLine(text, {"note", NoteText(history.Note, texts)});
     for (const TTournamentEntry& e : history.Entries) {
         // A tournament followed only from a load inside it still counts the
         // matches seen; its result is not known.
         const bool matches = e.MatchesKnown || e.Closed;
         AddLine(text,
-                {"tournament", std::to_string(e.Year), std::to_string(e.Tournament + 1), TournamentName(e),
+                {"tournament", std::to_string(e.Year), std::to_string(e.Tournament + 1), TournamentName(e, texts),
                  ClassLetter(ClassOf(e)), Known(e.RankingPosition > 0, e.RankingPosition),
                  std::to_string(e.TournamentPoints), std::to_string(e.Prize), Known(e.Closed, e.Level),
-                 Known(e.Closed, e.Money), e.MatchesKnown ? OutcomeText(e) : kUnknown, Known(matches, e.MatchesWon),
+                 Known(e.Closed, e.Money), e.MatchesKnown ? OutcomeText(e, texts) : kUnknown, Known(matches, e.MatchesWon),
                  Known(matches, e.MatchesLost), Known(matches, e.KnockOutsGiven), Known(matches, e.KnockOutsTaken)});
     }
     const TCareerTables tables = CareerTables(history);
     for (const TTournamentEntry& title : tables.Titles)
-        AddLine(text, {"title", std::to_string(title.Year), TournamentName(title)});
+        AddLine(text, {"title", std::to_string(title.Year), TournamentName(title, texts)});
     AddLine(text, {"matches", std::to_string(tables.MatchesWon), std::to_string(tables.MatchesLost)});
     AddLine(text, {"knockouts", std::to_string(tables.KnockOutsGiven), std::to_string(tables.KnockOutsTaken)});
     if (tables.BestRanking)
         AddLine(text, {"best", std::to_string(tables.BestRanking->RankingPosition),
-                       std::to_string(tables.BestRanking->Year), TournamentName(*tables.BestRanking)});
+                       std::to_string(tables.BestRanking->Year), TournamentName(*tables.BestRanking, texts)});
     for (const TSeasonPrize& season : tables.PrizeBySeason)
         AddLine(text, {"prize", std::to_string(season.Year), std::to_string(season.Prize)});
     for (const TSeasonSummary& season : SeasonSummaries(history))
         if (season.Complete)
-            AddLine(text, {"season", std::to_string(season.Year), SeasonSummaryText(season)});
+            AddLine(text, {"season", std::to_string(season.Year), SeasonSummaryText(season, texts)});
     return text;
 }

@@ -47,17 +47,17 @@ struct TSeasonSummary {
 // The seasons in the history, oldest first.
 std::vector<TSeasonSummary> SeasonSummaries(const TCareerHistory& history);
 // "Season 2 is over: ranked 14th with 312 tournament points; 2 titles, ..."
-std::string SeasonSummaryText(const TSeasonSummary& season);
+std::string SeasonSummaryText(const TSeasonSummary& season, const TextSource& texts);
 // The summary of the season that the history's last closed tournament ended,
 // if it ended one.
-std::optional<std::string> EndedSeasonSummary(const TCareerHistory& history);
+std::optional<std::string> EndedSeasonSummary(const TCareerHistory& history, const TextSource& texts);
 
 // "1st", "2nd", "3rd", "4th", "11th", "21st", "112th".
-std::string PlaceOrdinal(int place);
+std::string PlaceOrdinal(int place, const TextSource& texts);
 // How the player fared: "Title", "Final", "2nd Round", "Declined", ...
-std::string OutcomeText(const TTournamentEntry& entry);
+std::string OutcomeText(const TTournamentEntry& entry, const TextSource& texts);
 // "Darkland Spring Festival" for the entry's calendar place.
-std::string TournamentName(const TTournamentEntry& entry);
+std::string TournamentName(const TTournamentEntry& entry, const TextSource& texts);
 
 // The record's tables as lines of tab-separated fields (a field not known
 // is "-"):
@@ -70,4 +70,4 @@ std::string TournamentName(const TTournamentEntry& entry);
 //   best RANKING YEAR NAME
 //   prize YEAR AMOUNT
 //   season YEAR SUMMARY                           (the seasons that ended)
-std::string CareerRecordText(const TCareerHistory& history);
+std::string CareerRecordText(const TCareerHistory& history, const TextSource& texts);

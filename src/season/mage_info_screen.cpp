@@ -14,12 +14,12 @@ namespace {
 // The talent rows, by talent index: the label at x 30, the value at x 230.
 struct TInfoRow {
     int Y;
-    const char* Label;
+    Translatable Label;
 };
 
 constexpr TInfoRow kTalentRows[] = {
-    {220, "Fire:"}, {240, "Water:"},     {260, "Ground:"}, {280, "Air:"},
-    {300, "Other:"}, {350, "Elemental:"}, {370, "Level-based:"}, {390, "Other:"},
+    {220, TR_TEXT("MageInfo", "Fire:")}, {240, TR_TEXT("MageInfo", "Water:")},     {260, TR_TEXT("MageInfo", "Ground:")}, {280, TR_TEXT("MageInfo", "Air:")},
+    {300, TR_TEXT("MageInfo", "Other:")}, {350, TR_TEXT("MageInfo", "Elemental:")}, {370, TR_TEXT("MageInfo", "Level-based:")}, {390, TR_TEXT("MageInfo", "Other:")},
 };
 
 constexpr int kSpellColumnLength = 15;  // attack spells beyond the 15th go to the second column
@@ -76,57 +76,77 @@ void ShowNextOpponent(TGameState& g, Host& host)
 // x 569) than it clicks. The place of "Show next opponent" answers a click
 // with the click sound even when the button is not there.
 constexpr TScreenButton kButtons[] = {
-    {.FaceRect = {50, 475, 170, 535}, .Label = {94, 492, "<<"},
+    {.FaceRect = {50, 475, 170, 535}, .Label = {94, 492, Untranslated("<<")},
      .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = PageBack, .Key = {TKeyCode::Home},
-     .Tip = "32 places back in the ranking."},
-    {.FaceRect = {180, 475, 300, 535}, .Label = {226, 492, "<"},
+     .Tip = TR_TEXT("Tooltips", "32 places back in the ranking.")},
+    {.FaceRect = {180, 475, 300, 535}, .Label = {226, 492, Untranslated("<")},
      .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Press = ShowPrevious, .Key = {TKeyCode::Left},
-     .Tip = "The mage ranked one place higher."},
-    {.FaceRect = {310, 475, 430, 535}, .Label = {356, 492, ">"},
+     .Tip = TR_TEXT("Tooltips", "The mage ranked one place higher.")},
+    {.FaceRect = {310, 475, 430, 535}, .Label = {356, 492, Untranslated(">")},
      .Click = {310, 475, 431, 533}, .Hover = {310, 475, 431, 533}, .Press = ShowNext, .Key = {TKeyCode::Right},
-     .Tip = "The mage ranked one place lower."},
-    {.FaceRect = {440, 475, 570, 535}, .Label = {484, 492, ">>"},
+     .Tip = TR_TEXT("Tooltips", "The mage ranked one place lower.")},
+    {.FaceRect = {440, 475, 570, 535}, .Label = {484, 492, Untranslated(">>")},
      .Click = {440, 475, 561, 536}, .Hover = {440, 475, 561, 533}, .Press = PageForward, .Key = {TKeyCode::End},
-     .Tip = "32 places on in the ranking."},
-    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+     .Tip = TR_TEXT("Tooltips", "32 places on in the ranking.")},
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, TR_TEXT("MageInfo", "Back")},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
      .Key = {TKeyCode::Escape},
-     .Tip = "Back to the town."},
-    {.Face = TButtonFace::Small, .FaceRect = {650, 440, 770, 460}, .Label = {655, 442, "Show next opponent"},
+     .Tip = TR_TEXT("Tooltips", "Back to the town.")},
+    {.Face = TButtonFace::Small, .FaceRect = {650, 440, 770, 460}, .Label = {655, 442, TR_TEXT("MageInfo", "Show next opponent")},
      .Click = {650, 440, 771, 461}, .Hover = {650, 440, 771, 461}, .Shown = NextOpponentShown,
      .Press = ShowNextOpponent, .SoundsWhenHidden = true, .Key = {TKeyCode::O},
-     .Tip = "The mage you meet in your next match."},
+     .Tip = TR_TEXT("Tooltips", "The mage you meet in your next match.")},
 };
 static_assert(RegionsApart(kButtons));
 
-std::string OfText(int value, int maximum) { return std::to_string(value) + " of " + std::to_string(maximum); }
+// The labels stand at x 30, their values at x 230 (the player's points of
+// their maxima at 205): a longer label stops a few pixels before its value.
+constexpr int kLabelX = 30;
+constexpr int kValueX = 230;
+constexpr int kPointsX = 205;
+constexpr int kValueGap = 5;
+
+void DrawLabel(Canvas& canvas, int y, Translatable label, int valueX = kValueX)
+{
+    canvas.TextOut(kLabelX, y, FitToWidth(canvas, canvas.Text(label), valueX - kLabelX - kValueGap));
+}
+
+// The spell columns: attacks at x 300 and 450, defences at 600; a long name
+// stops before the next column or the stage's edge.
+constexpr int kSpellNameWidth = 150 - 5;
+constexpr int kDefenceNameWidth = 800 - 600 - 5;
+
+std::string OfText(int value, int maximum, const TextSource& texts)
+{
+    return texts.Text(TR_TEXT("MageInfo", "%1 of %2"), {std::to_string(value), std::to_string(maximum)});
+}
 
 void DrawPlayerExtras(Canvas& canvas, const TMageRecord& mage)
 {
-    canvas.TextOut(30, 420, "Money:");
-    canvas.TextOut(230, 420, std::to_string(mage.Money) + " $");
-    canvas.TextOut(30, 440, "Experience for next level:");
+    DrawLabel(canvas, 420, TR_TEXT("MageInfo", "Money:"));
+    canvas.TextOut(kValueX, 420, canvas.Text(TR_TEXT("MageInfo", "%1 $"), {std::to_string(mage.Money)}));
+    DrawLabel(canvas, 440, TR_TEXT("MageInfo", "Experience for next level:"));
     // In 64 bits: a loaded career may hold a level far beyond any reached in play.
     const std::int64_t level = mage.Level;
-    canvas.TextOut(230, 440, std::to_string(25 * level * level + 75 * level - mage.Experience));
+    canvas.TextOut(kValueX, 440, std::to_string(25 * level * level + 75 * level - mage.Experience));
 
-    canvas.TextOut(300, 90, "Known Attack Spells:");
+    canvas.TextOut(300, 90, canvas.Text(TR_TEXT("MageInfo", "Known Attack Spells:")));
     int shown = 0;
     for (int a = 0; a < kAttackSpellCount; ++a) {
         if (mage.KnownSpell[a] != 1)
             continue;
         const int x = shown < kSpellColumnLength ? 300 : 450;
         const int y = 110 + 20 * (shown % kSpellColumnLength);
-        canvas.TextOut(x, y, AttackSpell(a).Name);
+        canvas.TextOut(x, y, FitToWidth(canvas, canvas.Text(AttackSpell(a).Name), kSpellNameWidth));
         ++shown;
     }
 
-    canvas.TextOut(600, 90, "Known Defence Spells:");
+    canvas.TextOut(600, 90, FitToWidth(canvas, canvas.Text(TR_TEXT("MageInfo", "Known Defence Spells:")), kDefenceNameWidth));
     shown = 0;
     for (int d = 0; d < kDefenceSpellCount; ++d) {
         if (mage.KnownSpell[kFirstDefenceSpell + d] != 1)
             continue;
-        canvas.TextOut(600, 110 + 20 * shown, DefenceSpell(d).Name);
+        canvas.TextOut(600, 110 + 20 * shown, FitToWidth(canvas, canvas.Text(DefenceSpell(d).Name), kDefenceNameWidth));
         ++shown;
     }
 }
@@ -149,33 +169,33 @@ void PaintMageInfoScreen(const TGameState& g, Canvas& canvas)
 
     SetGameFont(canvas, 1);
     SetBrushRGB(canvas, kPageColour);
-    canvas.TextOut(30, 20, "Zandrel Player Info:");
+    canvas.TextOut(30, 20, canvas.Text(TR_TEXT("MageInfo", "Zandrel Player Info:")));
     canvas.TextOut(30, 60, FitToWidth(canvas, mage.Name, kTitleNameWidth));
 
     SetGameFont(canvas, 2);
-    canvas.TextOut(30, 90, "Official data:");
-    canvas.TextOut(30, 110, "Ranking:");
-    canvas.TextOut(230, 110, std::to_string(g.InfoPosition + 1));
-    canvas.TextOut(30, 130, "Experience Level:");
-    canvas.TextOut(230, 130, std::to_string(mage.Level));
+    canvas.TextOut(30, 90, canvas.Text(TR_TEXT("MageInfo", "Official data:")));
+    DrawLabel(canvas, 110, TR_TEXT("MageInfo", "Ranking:"));
+    canvas.TextOut(kValueX, 110, std::to_string(g.InfoPosition + 1));
+    DrawLabel(canvas, 130, TR_TEXT("MageInfo", "Experience Level:"));
+    canvas.TextOut(kValueX, 130, std::to_string(mage.Level));
     // Only the player sees its current points; of the others just the maxima.
-    canvas.TextOut(30, 150, "Hitpoints:");
+    DrawLabel(canvas, 150, TR_TEXT("MageInfo", "Hitpoints:"), isPlayer ? kPointsX : kValueX);
     if (isPlayer)
-        canvas.TextOut(205, 150, OfText(mage.LP, mage.MaxLP));
+        canvas.TextOut(kPointsX, 150, OfText(mage.LP, mage.MaxLP, canvas));
     else
-        canvas.TextOut(230, 150, std::to_string(mage.MaxLP));
-    canvas.TextOut(30, 170, "Magic Points:");
+        canvas.TextOut(kValueX, 150, std::to_string(mage.MaxLP));
+    DrawLabel(canvas, 170, TR_TEXT("MageInfo", "Magic Points:"), isPlayer ? kPointsX : kValueX);
     if (isPlayer)
-        canvas.TextOut(205, 170, OfText(mage.MP, mage.MaxMP));
+        canvas.TextOut(kPointsX, 170, OfText(mage.MP, mage.MaxMP, canvas));
     else
-        canvas.TextOut(230, 170, std::to_string(mage.MaxMP));
+        canvas.TextOut(kValueX, 170, std::to_string(mage.MaxMP));
 
-    canvas.TextOut(30, 200, "Attack talents:");
+    canvas.TextOut(30, 200, canvas.Text(TR_TEXT("MageInfo", "Attack talents:")));
     for (int t = 0; t < kTalentCount; ++t) {
         if (t == tElemental)
-            canvas.TextOut(30, 330, "Defence talents:");
-        canvas.TextOut(30, kTalentRows[t].Y, kTalentRows[t].Label);
-        canvas.TextOut(230, kTalentRows[t].Y, std::to_string(mage.Talent[t]));
+            canvas.TextOut(30, 330, canvas.Text(TR_TEXT("MageInfo", "Defence talents:")));
+        DrawLabel(canvas, kTalentRows[t].Y, kTalentRows[t].Label);
+        canvas.TextOut(kValueX, kTalentRows[t].Y, std::to_string(mage.Talent[t]));
     }
 
     if (isPlayer)
@@ -188,4 +208,4 @@ std::span<const TScreenButton> MageInfoScreenButtons() { return kButtons; }
 
 int MageInfoScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
 
-std::optional<TStageTip> MageInfoScreenTip(const TGameState& g, int x, int y) { return ButtonTipAt(kButtons, g, x, y); }
+std::optional<TStageTip> MageInfoScreenTip(const TGameState& g, const TextSource& texts, int x, int y) { return ButtonTipAt(kButtons, g, texts, x, y); }

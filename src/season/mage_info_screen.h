@@ -17,4 +17,4 @@ std::span<const TScreenButton> MageInfoScreenButtons();
 // The cursor index for the pointer at (x, y): 0 over no region.
 int MageInfoScreenCursor(const TGameState& g, int x, int y);
 // What is under (x, y), for the window's tooltip; nothing over nothing to tell.
-std::optional<TStageTip> MageInfoScreenTip(const TGameState& g, int x, int y);
+std::optional<TStageTip> MageInfoScreenTip(const TGameState& g, const TextSource& texts, int x, int y);

@@ -52,7 +52,7 @@ void StartNewGame(TGameState& g, Host& host, const NewGameChoice& choice)
     EnterTournament(g, host);
     BuyOfferedSpells(g);
 
-    host.SetCaption(CareerCaption(g));
+    host.SetCaption(CareerCaption(g, host));
     host.Repaint();
 }
 

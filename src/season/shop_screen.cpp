@@ -13,20 +13,25 @@ namespace {
 constexpr int kLifePotionPrice = 50;
 constexpr int kMagicPotionPrice = 60;
 
-constexpr const char* kNotEnoughMoney = "Sorry, you don't have enough money";
+constexpr Translatable kNotEnoughMoney = TR_TEXT("Shop", "Sorry, you don't have enough money");
+constexpr Translatable kLifePotion = TR_TEXT("Shop", "Life Potion");
+constexpr Translatable kMagicPotion = TR_TEXT("Shop", "Magic Potion");
 
 // The money line ends in twelve blanks, so that redrawn alone after a purchase
 // it paints over the digits a longer amount left behind.
-std::string MoneyLine(int money) { return std::to_string(money) + " $ available            "; }
+std::string MoneyLine(int money, const TextSource& texts)
+{
+    return texts.Text(TR_TEXT("Shop", "%1 $ available"), {std::to_string(money)}) + "            ";
+}
 
 void DrawMoneyLine(const TGameState& g, Canvas& canvas)
 {
     SetGameFont(canvas, 3);
     SetBrushRGB(canvas, kMoneyPlaque);
-    canvas.TextOut(530, 510, MoneyLine(g.Player().Money));
+    canvas.TextOut(530, 510, MoneyLine(g.Player().Money, canvas));
 }
 
-void Notify(Host& host, const char* text) { host.ShowMessage(text, "", MsgButtons::Ok, MsgIcon::Exclamation); }
+void Notify(Host& host, Translatable text) { ShowMessage(host, text, {}, MsgButtons::Ok, MsgIcon::Exclamation); }
 
 // A purchase redraws only the money line, straight on the window, after its
 // message has been closed; the rest of the screen stays as it is.
@@ -43,7 +48,7 @@ void BuyPotion(TGameState& g, Host& host, int price, int& value, int maximum)
     const int r = g.Rng.Draw();
     value = std::min(value + r % 50 + 50, maximum);
     player.Money -= price;
-    Notify(host, "Potion taken");
+    Notify(host, TR_TEXT("Shop", "Potion taken"));
     RedrawMoneyLine(g, host);
 }
 
@@ -64,11 +69,11 @@ void BuySpell(TGameState& g, Host& host)
     if (price > player.Money) {
         Notify(host, kNotEnoughMoney);
     } else if (player.KnownSpell[spell] == 1) {
-        Notify(host, "You already know this spell!");
+        Notify(host, TR_TEXT("Shop", "You already know this spell!"));
     } else {
         player.Money -= price;
         player.KnownSpell[spell] = 1;
-        Notify(host, "Spell learned");
+        Notify(host, TR_TEXT("Shop", "Spell learned"));
         RedrawMoneyLine(g, host);
     }
 }
@@ -86,30 +91,34 @@ void BuyMagicPotion(TGameState& g, Host& host)
 }
 
 // What the potions do for the player now: 50 to 99 points, up to the maximum.
-std::string PotionTip(const char* name, int price, const char* unit, int value, int maximum)
+std::string PotionTip(Translatable name, int price, Translatable unit, int value, int maximum,
+                      const TextSource& texts)
 {
     const auto after = [&](int gain) { return std::to_string(std::min(value + gain, maximum)); };
     const std::string low = after(50), high = after(99);
-    return std::string(name) + ", " + std::to_string(price) + " $: 50 to 99 " + unit +
-           " at once, up to your maximum\nYou: " + std::to_string(value) + " / " + std::to_string(maximum) + " " +
-           unit + " now, " + (low == high ? low : low + " to " + high) + " after";
+    return texts.Text(TR_TEXT("Tooltips", "%1, %2 $: 50 to 99 %3 at once, up to your maximum\nYou: %4 / %5 %3 now, %6 after"),
+                      {texts.Text(name), std::to_string(price), texts.Text(unit), std::to_string(value),
+                       std::to_string(maximum),
+                       low == high ? low : texts.Text(TR_TEXT("Tooltips", "%1 to %2"), {low, high})});
 }
 
-std::string LifePotionTip(const TGameState& g)
+std::string LifePotionTip(const TGameState& g, const TextSource& texts)
 {
-    return PotionTip("Life Potion", kLifePotionPrice, "LP", g.Player().LP, g.Player().MaxLP);
+    return PotionTip(kLifePotion, kLifePotionPrice, kLifePoints, g.Player().LP, g.Player().MaxLP, texts);
 }
 
-std::string MagicPotionTip(const TGameState& g)
+std::string MagicPotionTip(const TGameState& g, const TextSource& texts)
 {
-    return PotionTip("Magic Potion", kMagicPotionPrice, "MP", g.Player().MP, g.Player().MaxMP);
+    return PotionTip(kMagicPotion, kMagicPotionPrice, kMagicPoints, g.Player().MP, g.Player().MaxMP, texts);
 }
 
-std::string OfferTip(const TGameState& g)
+std::string OfferTip(const TGameState& g, const TextSource& texts)
 {
     const int spell = g.ShopSpell[g.CurrentTournament];
-    return SpellTip(g, spell) + "\n" + std::to_string(g.ShopPrice[g.CurrentTournament]) + " $: " +
-           (g.Player().KnownSpell[spell] == 1 ? "you know it already" : "you do not know it yet");
+    return SpellTip(g, spell, texts) + "\n" +
+           texts.Text(g.Player().KnownSpell[spell] == 1 ? TR_TEXT("Tooltips", "%1 $: you know it already")
+                                                        : TR_TEXT("Tooltips", "%1 $: you do not know it yet"),
+                      {std::to_string(g.ShopPrice[g.CurrentTournament])});
 }
 
 // The places of the offer and of the potions' lines on the panel.
@@ -121,15 +130,15 @@ constexpr TRect kLifePotionLine{630, 205, 800, 223};
 // face on the right and bottom, but "Back" on its upper 58 rows only.
 constexpr int kLifePotionRow = 1, kMagicPotionRow = 2, kSpellRow = 3;
 constexpr TScreenButton kButtons[] = {
-    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, TR_TEXT("Shop", "Back")},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
      .Key = {TKeyCode::Escape},
-     .Tip = "Back to the town."},
-    {.Face = TButtonFace::Small, .FaceRect = {650, 450, 770, 470}, .Label = {655, 452, "Buy Life Potion"},
+     .Tip = TR_TEXT("Tooltips", "Back to the town.")},
+    {.Face = TButtonFace::Small, .FaceRect = {650, 450, 770, 470}, .Label = {655, 452, TR_TEXT("Shop", "Buy Life Potion")},
      .Click = {650, 450, 771, 471}, .Hover = {650, 450, 771, 471}, .Press = BuyLifePotion, .Key = {TKeyCode::L}},
-    {.Face = TButtonFace::Small, .FaceRect = {650, 420, 770, 440}, .Label = {655, 422, "Buy Magic Potion"},
+    {.Face = TButtonFace::Small, .FaceRect = {650, 420, 770, 440}, .Label = {655, 422, TR_TEXT("Shop", "Buy Magic Potion")},
      .Click = {650, 420, 771, 441}, .Hover = {650, 420, 771, 441}, .Press = BuyMagicPotion, .Key = {TKeyCode::M}},
-    {.Face = TButtonFace::Small, .FaceRect = {650, 390, 770, 410}, .Label = {655, 392, "Buy Spell"},
+    {.Face = TButtonFace::Small, .FaceRect = {650, 390, 770, 410}, .Label = {655, 392, TR_TEXT("Shop", "Buy Spell")},
      .Click = {650, 390, 771, 411}, .Hover = {650, 390, 771, 411}, .Press = BuySpell, .Key = {TKeyCode::B}},
 };
 static_assert(RegionsApart(kButtons));
@@ -142,14 +151,15 @@ void PaintShopScreen(const TGameState& g, Canvas& canvas)
 
     SetGameFont(canvas, 2);
     SetBrushRGB(canvas, kShopPanel);
-    canvas.TextOut(630, 95, "Available spell:");
+    canvas.TextOut(630, 95, canvas.Text(TR_TEXT("Shop", "Available spell:")));
     if (ValidOffer(g)) {
-        canvas.TextOut(630, 117, Spell(g.ShopSpell[g.CurrentTournament]).Name);
-        canvas.TextOut(630, 134, std::to_string(g.ShopPrice[g.CurrentTournament]) + " $");
+        canvas.TextOut(630, 117, canvas.Text(Spell(g.ShopSpell[g.CurrentTournament]).Name));
+        canvas.TextOut(630, 134, canvas.Text(TR_TEXT("Shop", "%1 $"), {std::to_string(g.ShopPrice[g.CurrentTournament])}));
     }
-    canvas.TextOut(630, 165, "Standards:");
-    canvas.TextOut(630, 185, "Magic Potion    60 $");
-    canvas.TextOut(630, 205, "Life Potion        50 $");
+    canvas.TextOut(630, 165, canvas.Text(TR_TEXT("Shop", "Standards:")));
+    // The prices stand where the English names end, a few blanks on.
+    canvas.TextOut(630, 185, canvas.Text(TR_TEXT("Shop", "Magic Potion    %1 $"), {std::to_string(kMagicPotionPrice)}));
+    canvas.TextOut(630, 205, canvas.Text(TR_TEXT("Shop", "Life Potion        %1 $"), {std::to_string(kLifePotionPrice)}));
 
     PaintButtons(kButtons, g, canvas);
 
@@ -162,14 +172,14 @@ std::span<const TScreenButton> ShopScreenButtons() { return kButtons; }
 
 int ShopScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
 
-std::optional<TStageTip> ShopScreenTip(const TGameState& g, int x, int y)
+std::optional<TStageTip> ShopScreenTip(const TGameState& g, const TextSource& texts, int x, int y)
 {
     // What the purchases would do, over the panel's lines and, after the
     // button's name and key, over their buttons.
     const struct {
         TRect Line;
         int Button;
-        std::string (*Tip)(const TGameState&);
+        std::string (*Tip)(const TGameState&, const TextSource&);
     } purchases[] = {
         {kLifePotionLine, kLifePotionRow, LifePotionTip},
         {kMagicPotionLine, kMagicPotionRow, MagicPotionTip},
@@ -179,10 +189,10 @@ std::optional<TStageTip> ShopScreenTip(const TGameState& g, int x, int y)
         if (purchase.Tip == OfferTip && !ValidOffer(g))
             continue;
         if (purchase.Line.Contains(x, y))
-            return TStageTip{purchase.Tip(g), purchase.Line};
+            return TStageTip{purchase.Tip(g, texts), purchase.Line};
         const TScreenButton& button = kButtons[purchase.Button];
         if (button.Hover.Contains(x, y))
-            return TStageTip{ButtonTip(button) + "\n" + purchase.Tip(g), button.Hover};
+            return TStageTip{ButtonTip(button, texts) + "\n" + purchase.Tip(g, texts), button.Hover};
     }
-    return ButtonTipAt(kButtons, g, x, y);
+    return ButtonTipAt(kButtons, g, texts, x, y);
 }

@@ -17,4 +17,4 @@ std::span<const TScreenButton> ShopScreenButtons();
 // The cursor index for the pointer at (x, y): 0 over no region.
 int ShopScreenCursor(const TGameState& g, int x, int y);
 // What is under (x, y), for the window's tooltip; nothing over nothing to tell.
-std::optional<TStageTip> ShopScreenTip(const TGameState& g, int x, int y);
+std::optional<TStageTip> ShopScreenTip(const TGameState& g, const TextSource& texts, int x, int y);

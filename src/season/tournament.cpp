@@ -36,18 +36,25 @@ constexpr const TClassRule& ClassRule(int tournamentClass)
     return kClassRules[std::clamp(tournamentClass, 1, 4) - 1];
 }
 
-// Round titles by RoundCounter (2 = the final) and class A/B, C, D; an empty
+// Round names by RoundCounter (2 = the final) and class A/B, C, D; an empty
 // entry is a round the class does not have.
-constexpr const char* kRoundTitles[9][3] = {
-    /* 0 */ {"", "", ""},
-    /* 1 */ {"", "", ""},
-    /* 2 */ {"%s, Final", "%s, Final", "%s, Final"},
-    /* 3 */ {"%s, Semifinals", "%s, Semifinals", "%s, Semifinals"},
-    /* 4 */ {"%s, Quarterfinals", "%s, Quarterfinals", "%s, Quarterfinals"},
-    /* 5 */ {"%s, 4th Round", "%s, 3rd Round", "%s, 2nd Round"},
-    /* 6 */ {"%s, 3rd Round", "%s, 2nd Round", "%s, 1st Round"},
-    /* 7 */ {"%s, 2nd Round", "%s, 1st Round", ""},
-    /* 8 */ {"%s, 1st Round", "", ""},
+constexpr Translatable kFinal = TR_TEXT("Tournament", "Final");
+constexpr Translatable kSemifinals = TR_TEXT("Tournament", "Semifinals");
+constexpr Translatable kQuarterfinals = TR_TEXT("Tournament", "Quarterfinals");
+constexpr Translatable kRound4 = TR_TEXT("Tournament", "4th Round");
+constexpr Translatable kRound3 = TR_TEXT("Tournament", "3rd Round");
+constexpr Translatable kRound2 = TR_TEXT("Tournament", "2nd Round");
+constexpr Translatable kRound1 = TR_TEXT("Tournament", "1st Round");
+constexpr Translatable kRoundNames[9][3] = {
+    /* 0 */ {{}, {}, {}},
+    /* 1 */ {{}, {}, {}},
+    /* 2 */ {kFinal, kFinal, kFinal},
+    /* 3 */ {kSemifinals, kSemifinals, kSemifinals},
+    /* 4 */ {kQuarterfinals, kQuarterfinals, kQuarterfinals},
+    /* 5 */ {kRound4, kRound3, kRound2},
+    /* 6 */ {kRound3, kRound2, kRound1},
+    /* 7 */ {kRound2, kRound1, {}},
+    /* 8 */ {kRound1, {}, {}},
 };
 
 constexpr int RoundTitleColumn(int tournamentClass)
@@ -57,15 +64,6 @@ constexpr int RoundTitleColumn(int tournamentClass)
 
 const TCalendarEntry& CurrentInfo(const TGameState& g) { return CalendarEntry(g.CurrentTournament); }
 
-// The text with its one "%s" replaced by value.
-std::string FillIn(const char* text, std::string_view value)
-{
-    std::string result(text);
-    const auto at = result.find("%s");
-    if (at != std::string::npos)
-        result.replace(at, 2, value);
-    return result;
-}
 
 bool FitFor(const TMageRecord& mage, int tenths)
 {
@@ -97,13 +95,11 @@ int EntryRoundCounter(int tournamentClass) { return ClassRule(tournamentClass).E
 
 bool PlayerAsked(int tournamentClass) { return ClassRule(tournamentClass).PlayerAsked; }
 
-std::string RoundName(int roundCounter, int tournamentClass)
+std::string RoundName(int roundCounter, int tournamentClass, const TextSource& texts)
 {
     if (roundCounter < 0 || roundCounter > 8)
         return {};
-    const std::string title = kRoundTitles[roundCounter][RoundTitleColumn(tournamentClass)];
-    constexpr std::string_view kNamePart = "%s, ";
-    return title.rfind(kNamePart, 0) == 0 ? title.substr(kNamePart.size()) : title;
+    return texts.Text(kRoundNames[roundCounter][RoundTitleColumn(tournamentClass)]);
 }
 
 void EnterTournament(TGameState& g, Host& host)
@@ -114,7 +110,8 @@ void EnterTournament(TGameState& g, Host& host)
     // Whether the player takes part: asked only where the class lets it choose.
     TMageRecord& player = g.Player();
     if (rule.PlayerAsked) {
-        const std::string question = FillIn("Do you want to take part at %s ?", info.Name);
+        const std::string question =
+            host.Text(TR_TEXT("Messages", "Do you want to take part at %1 ?"), {host.Text(info.Name)});
         player.Entered =
             host.ShowMessage(question, "", MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes ? 1 : 0;
     } else {
@@ -169,7 +166,7 @@ void EnterTournament(TGameState& g, Host& host)
     if (player.Entered == 1) {
         const auto end = g.DrawSlots.begin() + fieldSize;
         if (std::find(g.DrawSlots.begin(), end, kPlayer) == end)
-            host.ShowMessage("Sorry, you are not qualified.", "", MsgButtons::Ok, MsgIcon::Warning);
+            ShowMessage(host, TR_TEXT("Messages", "Sorry, you are not qualified."), {}, MsgButtons::Ok, MsgIcon::Warning);
     }
 }
 
@@ -239,12 +236,13 @@ void BuyOfferedSpells(TGameState& g)
     }
 }
 
-std::string RoundTitle(const TGameState& g)
+std::string RoundTitle(const TGameState& g, const TextSource& texts)
 {
     const TCalendarEntry& info = CurrentInfo(g);
-    if (g.RoundCounter < 0 || g.RoundCounter > 8)
+    const std::string round = RoundName(g.RoundCounter, info.Class, texts);
+    if (round.empty())
         return {};
-    return FillIn(kRoundTitles[g.RoundCounter][RoundTitleColumn(info.Class)], info.Name);
+    return texts.Text(TR_TEXT("Tournament", "%1, %2"), {texts.Text(info.Name), round});
 }
 
 int NextOpponent(const TGameState& g)

@@ -13,8 +13,9 @@ MatchStart StartNextMatch(TGameState& g, Host& host);
 void AdvanceRound(TGameState& g);
 bool TournamentComplete(const TGameState& g);
 void BuyOfferedSpells(TGameState& g);
-// "%s, 1st Round" ... "%s, Final" for the current tournament and round.
-std::string RoundTitle(const TGameState& g);
+// "Witchhavn Open, 1st Round" ... ", Final" for the current tournament and
+// round; empty between rounds.
+std::string RoundTitle(const TGameState& g, const TextSource& texts);
 // The player's next opponent in the current round, 0 when there is none.
 int NextOpponent(const TGameState& g);
 // Field size and RoundCounter at entry by class 1..4.
@@ -25,4 +26,4 @@ int EntryRoundCounter(int tournamentClass);
 bool PlayerAsked(int tournamentClass);
 // "1st Round" .. "Final" for a RoundCounter of a class 1..4 tournament;
 // empty for a round the class does not have.
-std::string RoundName(int roundCounter, int tournamentClass);
+std::string RoundName(int roundCounter, int tournamentClass, const TextSource& texts);

@@ -71,11 +71,11 @@ constexpr int kMatchLineWidth = 372;
 // the longer name gives way first, and neither is cut below half the room.
 std::string MatchLine(Canvas& canvas, const std::string& first, const std::string& second)
 {
-    constexpr std::string_view kVersus = " vs. ";
-    const std::string whole = first + std::string(kVersus) + second;
+    const std::string versus = canvas.Text(TR_TEXT("Tournament", "%1 vs. %2"));
+    const std::string whole = FillArgs(versus, {first, second});
     if (canvas.TextWidth(whole) <= kMatchLineWidth)
         return whole;
-    const int room = kMatchLineWidth - canvas.TextWidth(kVersus);
+    const int room = kMatchLineWidth - canvas.TextWidth(FillArgs(versus, {"", ""}));
     const int half = room / 2;
     std::string a = first, b = second;
     if (canvas.TextWidth(a) <= half) {
@@ -86,7 +86,7 @@ std::string MatchLine(Canvas& canvas, const std::string& first, const std::strin
         a = FitToWidth(canvas, a, half);
         b = FitToWidth(canvas, b, room - canvas.TextWidth(a));
     }
-    return a + std::string(kVersus) + b;
+    return FillArgs(versus, {a, b});
 }
 
 // The lines of the match list: from the page's first match, 22 pixels apart
@@ -123,14 +123,16 @@ void DrawMatchList(const TGameState& g, Canvas& canvas)
     });
 }
 
-std::string MatchTip(const TGameState& g, int k)
+std::string MatchTip(const TGameState& g, int k, const TextSource& texts)
 {
     const bool players = g.DrawSlots[2 * k] == kPlayer;
-    std::string tip = "Match " + std::to_string(k + 1) + " of " + std::to_string(g.LastMatchIndex + 1) +
-                      (players ? ": your match" : "") + "\n" + MageTipLine(g, g.DrawSlots[2 * k]) + "\n" +
-                      MageTipLine(g, g.DrawSlots[2 * k + 1]);
+    std::string tip = texts.Text(players ? TR_TEXT("Tooltips", "Match %1 of %2: your match")
+                                         : TR_TEXT("Tooltips", "Match %1 of %2"),
+                                 {std::to_string(k + 1), std::to_string(g.LastMatchIndex + 1)}) +
+                      "\n" + MageTipLine(g, g.DrawSlots[2 * k], texts) + "\n" +
+                      MageTipLine(g, g.DrawSlots[2 * k + 1], texts);
     if (k < g.CurrentMatch || (k == g.CurrentMatch && g.MatchDecided))
-        tip += "\nPlayed: " + Score(g, k);
+        tip += "\n" + texts.Text(TR_TEXT("Tooltips", "Played: %1"), {Score(g, k)});
     return tip;
 }
 
@@ -190,26 +192,26 @@ void TurnPageDown(TGameState& g, Host& host)
 // that far but shows its arrow on the upper 58 rows. "Up" turns to the
 // next page, so it is Page Down's; "Down" is Page Up's.
 constexpr TScreenButton kButtons[] = {
-    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, TR_TEXT("Tournament", "Back")},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
      .Key = {TKeyCode::Escape},
-     .Tip = "Back to the town."},
-    {.FaceRect = {520, 475, 640, 535}, .Label = {557, 492, "Play"},
+     .Tip = TR_TEXT("Tooltips", "Back to the town.")},
+    {.FaceRect = {520, 475, 640, 535}, .Label = {557, 492, TR_TEXT("Tournament", "Play")},
      .Click = {520, 475, 641, 536}, .Hover = {520, 475, 641, 536}, .Shown = NotComplete, .Press = PlayPressed,
      .Key = {TKeyCode::Enter}, .OtherKey = {TKeyCode::Space},
-     .Tip = "Play the round's next match (yours on the duel screen), or start the next round."},
-    {.FaceRect = {390, 475, 510, 535}, .Label = {405, 492, "Fast Play"},
+     .Tip = TR_TEXT("Tooltips", "Play the round's next match (yours on the duel screen), or start the next round.")},
+    {.FaceRect = {390, 475, 510, 535}, .Label = {405, 492, TR_TEXT("Tournament", "Fast Play")},
      .Click = {390, 475, 511, 536}, .Hover = {390, 475, 511, 536}, .Shown = FastPlayAvailable,
      .Press = FastPlayPressed, .Key = {TKeyCode::F},
-     .Tip = "Play the computer mages' matches up to your next one, or start the next round."},
-    {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, "Up"},
+     .Tip = TR_TEXT("Tooltips", "Play the computer mages' matches up to your next one, or start the next round.")},
+    {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, TR_TEXT("Tournament", "Up")},
      .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Shown = IsPaged, .Press = TurnPageUp,
      .Key = {TKeyCode::PageDown},
-     .Tip = "The next page of the draw."},
-    {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, "Down"},
+     .Tip = TR_TEXT("Tooltips", "The next page of the draw.")},
+    {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, TR_TEXT("Tournament", "Down")},
      .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Cursor = crArrowDown, .Shown = IsPaged,
      .Press = TurnPageDown, .Key = {TKeyCode::PageUp},
-     .Tip = "The previous page of the draw."},
+     .Tip = TR_TEXT("Tooltips", "The previous page of the draw.")},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -222,12 +224,12 @@ void PaintTournamentScreen(const TGameState& g, Canvas& canvas)
     PaintButtons(kButtons, g, canvas);
 
     SetBrushRGB(canvas, kPageColour);
-    canvas.TextOut(20, 20, RoundTitle(g));
+    canvas.TextOut(20, 20, RoundTitle(g, canvas));
 
     SetGameFont(canvas, 2);
     if (IsPaged(g))
-        canvas.TextOut(20, 55,
-                       "Page " + std::to_string(g.TournamentPage) + " of " + std::to_string(PageCount(g)));
+        canvas.TextOut(20, 55, canvas.Text(TR_TEXT("Tournament", "Page %1 of %2"),
+                                           {std::to_string(g.TournamentPage), std::to_string(PageCount(g))}));
     DrawMatchList(g, canvas);
 }
 
@@ -237,43 +239,45 @@ std::span<const TScreenButton> TournamentScreenButtons() { return kButtons; }
 
 int TournamentScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
 
-std::string PlayerSituation(const TGameState& g)
+std::string PlayerSituation(const TGameState& g, const TextSource& texts)
 {
     if (g.CurrentTournament < 0 || g.CurrentTournament >= kTournamentCount)
         return {};
-    const std::string name(CalendarEntry(g.CurrentTournament).Name);
-    const std::string movesOn = ": \"Next Tournament\" moves on to the next one.";
+    const std::string name = texts.Text(CalendarEntry(g.CurrentTournament).Name);
     if (g.Player().Entered != 1)
-        return "You do not take part in " + name + movesOn;
+        return texts.Text(TR_TEXT("Status", "You do not take part in %1: \"Next Tournament\" moves on to the next one."),
+                          {name});
     const int matches = std::min(g.LastMatchIndex + 1, kMaxMatches);
     for (int k = 0; k < matches; ++k) {
         if (g.DrawSlots[2 * k] != kPlayer)
             continue;
         if (k > g.CurrentMatch || (k == g.CurrentMatch && !g.MatchDecided)) {
-            std::string line =
-                "Your match: " + RoundTitle(g) + ", match " + std::to_string(k + 1) + " of " + std::to_string(matches);
+            const std::string match = std::to_string(k + 1), of = std::to_string(matches);
             if (IsPaged(g))
-                line += ", page " + std::to_string(PageOfMatch(k)) + " of " + std::to_string(PageCount(g));
-            return line + ".";
+                return texts.Text(TR_TEXT("Status", "Your match: %1, match %2 of %3, page %4 of %5."),
+                                  {RoundTitle(g, texts), match, of, std::to_string(PageOfMatch(k)),
+                                   std::to_string(PageCount(g))});
+            return texts.Text(TR_TEXT("Status", "Your match: %1, match %2 of %3."), {RoundTitle(g, texts), match, of});
         }
         if (g.MatchScores[2 * k] > g.MatchScores[2 * k + 1])
-            return TournamentComplete(g) ? "You won " + name + "!"
-                                         : "You won your match: " + RoundTitle(g) + " goes on.";
+            return TournamentComplete(g) ? texts.Text(TR_TEXT("Status", "You won %1!"), {name})
+                                         : texts.Text(TR_TEXT("Status", "You won your match: %1 goes on."),
+                                                      {RoundTitle(g, texts)});
         break;
     }
     // Beaten in this round or an earlier one, or never in the draw.
-    return "You are out of " + name + movesOn;
+    return texts.Text(TR_TEXT("Status", "You are out of %1: \"Next Tournament\" moves on to the next one."), {name});
 }
 
-std::optional<TStageTip> TournamentScreenTip(const TGameState& g, int x, int y)
+std::optional<TStageTip> TournamentScreenTip(const TGameState& g, const TextSource& texts, int x, int y)
 {
-    if (auto tip = ButtonTipAt(kButtons, g, x, y))
+    if (auto tip = ButtonTipAt(kButtons, g, texts, x, y))
         return tip;
     std::optional<TStageTip> found;
     ForEachListedMatch(g, [&](int k, int top) {
         const TRect line{kNamesX, top, kLineRight, top + kLineHeight};
         if (line.Contains(x, y) && k <= g.LastMatchIndex)
-            found = TStageTip{MatchTip(g, k), line};
+            found = TStageTip{MatchTip(g, k, texts), line};
     });
     return found;
 }

@@ -19,6 +19,6 @@ std::span<const TScreenButton> TournamentScreenButtons();
 int TournamentScreenCursor(const TGameState& g, int x, int y);
 // What the player is about in the current tournament, in one line: "Your
 // match: Blue Hill Championships, 1st Round, match 3 of 16, page 1 of 4."
-std::string PlayerSituation(const TGameState& g);
+std::string PlayerSituation(const TGameState& g, const TextSource& texts);
 // What is under (x, y), for the window's tooltip; nothing over nothing to tell.
-std::optional<TStageTip> TournamentScreenTip(const TGameState& g, int x, int y);
+std::optional<TStageTip> TournamentScreenTip(const TGameState& g, const TextSource& texts, int x, int y);

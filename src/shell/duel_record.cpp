@@ -20,7 +20,7 @@ int OpponentOf(const TMatchLog& log)
 
 }  // namespace
 
-void TDuelRecord::FollowTournament(const TGameState& g)
+void TDuelRecord::FollowTournament(const TGameState& g, const TextSource& texts)
 {
     const std::string& player = g.Player().Name;
     if (player == player_ && g.YearsCompleted == year_ && g.CurrentTournament == tournament_)
@@ -30,14 +30,15 @@ void TDuelRecord::FollowTournament(const TGameState& g)
     tournament_ = g.CurrentTournament;
     title_.clear();
     if (!player.empty() && tournament_ >= 0 && tournament_ < kTournamentCount)
-        title_ = std::string(CalendarEntry(tournament_).Name) + ", " + Ordinal(year_ + 1) + " year";
+        title_ = texts.Text(TR_TEXT("DuelRecord", "%1, %2 year"), {texts.Text(CalendarEntry(tournament_).Name),
+                                                                  Ordinal(year_ + 1, TOrdinalKind::Year, texts)});
     matches_.clear();
     ++changes_;
 }
 
-void TDuelRecord::CatchUp(const TGameState& g, const TMatchLog& log)
+void TDuelRecord::CatchUp(const TGameState& g, const TMatchLog& log, const TextSource& texts)
 {
-    FollowTournament(g);
+    FollowTournament(g, texts);
     if (log.Exchanges.empty() && !log.Decision)
         return;
     if (log.Match != loggedMatch_) {
@@ -45,7 +46,10 @@ void TDuelRecord::CatchUp(const TGameState& g, const TMatchLog& log)
         exchangesTold_ = 0;
         decisionTold_ = false;
         const int opponent = OpponentOf(log);
-        matches_.push_back({RoundTitle(g) + ": you against " + g.Roster[opponent].Name, {}, {}});
+        matches_.push_back(
+            {texts.Text(TR_TEXT("DuelRecord", "%1: you against %2"), {RoundTitle(g, texts), g.Roster[opponent].Name}),
+             {},
+             {}});
         ++changes_;
     }
     // A log told before the record was emptied stays told.
@@ -53,13 +57,13 @@ void TDuelRecord::CatchUp(const TGameState& g, const TMatchLog& log)
         return;
     std::vector<std::string>& lines = matches_.back().Lines;
     for (; exchangesTold_ < log.Exchanges.size(); ++exchangesTold_) {
-        lines.push_back(ExchangeWords(g, log.Exchanges[exchangesTold_]));
+        lines.push_back(ExchangeWords(g, log.Exchanges[exchangesTold_], texts));
         ++changes_;
     }
     if (log.Decision && !decisionTold_) {
         decisionTold_ = true;
         std::string& decision = matches_.back().Decision;
-        for (std::string& line : DecisionWords(g, *log.Decision, log)) {
+        for (std::string& line : DecisionWords(g, *log.Decision, log, texts)) {
             decision += (decision.empty() ? "" : " ") + line;
             lines.push_back(std::move(line));
         }
@@ -75,12 +79,13 @@ std::string TDuelRecord::LastLine() const
     return last.Lines.empty() ? last.Heading : last.Lines.back();
 }
 
-std::string DuelRecordText(const TDuelRecord& record)
+std::string DuelRecordText(const TDuelRecord& record, const TextSource& texts)
 {
-    std::string text = "Duel record";
-    text += record.Title().empty() ? "\n" : ": " + record.Title() + "\n";
+    std::string text = record.Title().empty() ? texts.Text(TR_TEXT("DuelRecord", "Duel record"))
+                                              : texts.Text(TR_TEXT("DuelRecord", "Duel record: %1"), {record.Title()});
+    text += "\n";
     if (record.Matches().empty())
-        text += "\nNo match of yours yet.\n";
+        text += "\n" + texts.Text(TR_TEXT("DuelRecord", "No match of yours yet.")) + "\n";
     for (const TRecordedMatch& match : record.Matches()) {
         text += "\n" + match.Heading + "\n";
         for (const std::string& line : match.Lines)
@@ -89,20 +94,21 @@ std::string DuelRecordText(const TDuelRecord& record)
     return text;
 }
 
-std::string StatusLine(const TGameState& g, const TDuelRecord& record, const TMatchLog& log)
+std::string StatusLine(const TGameState& g, const TDuelRecord& record, const TMatchLog& log, const TextSource& texts)
 {
     if (g.CurrentScreen == scTitle)
         return {};
     if (g.CurrentScreen != scDuel)
-        return PlayerSituation(g);
+        return PlayerSituation(g, texts);
     // A match just set up, or whose first exchange the stage does not show
     // yet, has nothing to tell.
     const bool started = g.MatchDecided || g.FirstAttacks > 0 || g.SecondAttacks > 0;
     // The player is the first mage; the spell list shows the phase at once,
     // so the line names the same phase, before the exchange is told.
     if (!started || record.Matches().empty() || record.MatchTold() != log.Match)
-        return "Your match against " + g.Roster[g.SecondMage].Name +
-               (g.FirstAttacksNext ? ": choose an attack spell." : ": choose a defence spell.");
+        return texts.Text(g.FirstAttacksNext ? TR_TEXT("Status", "Your match against %1: choose an attack spell.")
+                                             : TR_TEXT("Status", "Your match against %1: choose a defence spell."),
+                          {g.Roster[g.SecondMage].Name});
     // A decided match: its result, points and experience at once.
     const std::string& decision = record.Matches().back().Decision;
     return decision.empty() ? record.LastLine() : decision;

@@ -6,6 +6,7 @@
 // the next tournament starts it afresh.
 
 #include "core/game_state.h"
+#include "core/translatable.h"
 #include "duel/match_log.h"
 
 #include <cstddef>
@@ -21,10 +22,10 @@ struct TRecordedMatch {
 class TDuelRecord {
 public:
     // A new tournament, or another career, empties the record.
-    void FollowTournament(const TGameState& g);
+    void FollowTournament(const TGameState& g, const TextSource& texts);
     // Tells what the log holds beyond what has been told already; called
     // when the stage shows the outcome of the log's latest exchange.
-    void CatchUp(const TGameState& g, const TMatchLog& log);
+    void CatchUp(const TGameState& g, const TMatchLog& log, const TextSource& texts);
 
     // "Blue Hill Championships, 1st year"; empty before any career.
     const std::string& Title() const { return title_; }
@@ -50,9 +51,9 @@ private:
 
 // The whole record as plain text: the title, then each match's heading and
 // its lines, indented.
-std::string DuelRecordText(const TDuelRecord& record);
+std::string DuelRecordText(const TDuelRecord& record, const TextSource& texts);
 // The one line under the stage: on the duel screen the match's newest line
 // (a decided match's whole decision);
 // elsewhere what the player is about in the tournament. log: the player's
 // match as its clicks reported it.
-std::string StatusLine(const TGameState& g, const TDuelRecord& record, const TMatchLog& log);
+std::string StatusLine(const TGameState& g, const TDuelRecord& record, const TMatchLog& log, const TextSource& texts);

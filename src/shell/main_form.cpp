@@ -30,7 +30,7 @@ struct TScreenHandlers {
     void (*Click)(TGameState&, Host&, int, int);
     int (*Cursor)(const TGameState&, int, int);
     std::span<const TScreenButton> (*Buttons)();
-    std::optional<TStageTip> (*Tip)(const TGameState&, int, int);
+    std::optional<TStageTip> (*Tip)(const TGameState&, const TextSource&, int, int);
 };
 
 constexpr TScreenHandlers kScreens[] = {
@@ -56,7 +56,7 @@ const TScreenHandlers* HandlersOf(TScreenId screen)
     return nullptr;
 }
 
-constexpr const char* kCloseQuestion = "Do you want to cancel the current game ?";
+constexpr Translatable kCloseQuestion = TR_TEXT("Messages", "Do you want to cancel the current game ?");
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void MainForm::FormMouseDown(MouseButton button, int x, int y)
         // A retreat shows at once; an exchange when its repaint comes.
         if (report.Retreat) {
             LogRetreat(playerMatch_, *report.Retreat);
-            record_.CatchUp(g_, playerMatch_);
+            record_.CatchUp(g_, playerMatch_, host_);
         }
         const auto& decision = report.Exchange ? report.Exchange->Decision : report.Retreat;
         if (decision)
@@ -101,7 +101,7 @@ void MainForm::FormMouseDown(MouseButton button, int x, int y)
     }
     if (const auto* screen = HandlersOf(g_.CurrentScreen))
         screen->Click(g_, host_, x, y);
-    record_.FollowTournament(g_);
+    record_.FollowTournament(g_, host_);
     FollowCareer();
     AfterAction();
 }
@@ -158,12 +158,12 @@ void MainForm::FormMouseMove(int x, int y)
 std::optional<TStageTip> MainForm::TipAt(int x, int y) const
 {
     const auto* screen = HandlersOf(g_.CurrentScreen);
-    return screen ? screen->Tip(g_, x, y) : std::nullopt;
+    return screen ? screen->Tip(g_, host_, x, y) : std::nullopt;
 }
 
 bool MainForm::FormCloseQuery()
 {
-    if (host_.ShowMessage(kCloseQuestion, "", MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+    if (ShowMessage(host_, kCloseQuestion, {}, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return false;
     // Yes no longer loses what was played since the last save.
     AutosaveNow();
@@ -174,7 +174,7 @@ bool MainForm::FormCloseQuery()
 void MainForm::New1Click()
 {
     ::New1Click(g_, host_);
-    record_.FollowTournament(g_);
+    record_.FollowTournament(g_, host_);
     FollowCareer();
     AfterAction();
 }
@@ -182,7 +182,7 @@ void MainForm::New1Click()
 void MainForm::Open1Click()
 {
     ::Open1Click(g_, host_);
-    record_.FollowTournament(g_);
+    record_.FollowTournament(g_, host_);
     FollowCareer();
     AfterAction();
 }
@@ -194,16 +194,16 @@ void MainForm::ContinueClick()
         return;
     std::string path = offer.Path;
     if (!AutosaveIsWhole(path)) {
-        host_.ShowMessage("Cannot open file!", "File Error", MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(host_, kCannotOpenFile, kFileError, MsgButtons::Ok, MsgIcon::Warning);
         if (!AutosaveIsWhole(offer.Backup) ||
-            host_.ShowMessage("The career saved before it can be opened in its place. Open it?", "",
-                              MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+            ShowMessage(host_, TR_TEXT("Messages", "The career saved before it can be opened in its place. Open it?"),
+                        {}, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
             return;
         path = offer.Backup;
     }
     if (!OpenSavegameAt(g_, host_, path))
         return;
-    record_.FollowTournament(g_);
+    record_.FollowTournament(g_, host_);
     FollowCareer();
     // The autosave is the game's file, not the player's: a plain Save asks
     // where to write, as for a new career.
@@ -271,8 +271,9 @@ void MainForm::Autosave()
     if (host_.WriteTextFiles(files) != WriteResult::Written) {
         // Said once: a full disk would say it at every visit to the town.
         if (!autosaveFailureTold_)
-            host_.ShowNotice("The career cannot be saved automatically: " + autosaveFolder_ +
-                             " cannot be written. Use Game > Save as.");
+            host_.ShowNotice(host_.Text(
+                TR_TEXT("Status", "The career cannot be saved automatically: %1 cannot be written. Use Game > Save as."),
+                {autosaveFolder_}));
         autosaveFailureTold_ = true;
         return;
     }
@@ -284,7 +285,7 @@ void MainForm::Autosave()
             host_.RemoveFile(CompanionPath(file));
         }
     g_.ContinueOffer = ContinueOfferIn(host_, autosaveFolder_);
-    host_.ShowNotice("The career was saved automatically.");
+    host_.ShowNotice(host_.Text(TR_TEXT("Status", "The career was saved automatically.")));
 }
 
 std::optional<std::array<std::string, 2>> MainForm::WholeAutosave(const std::string& path) const
@@ -327,12 +328,12 @@ void MainForm::FollowCareer()
 TCareerHistory MainForm::ReadCareerHistory(const std::string& savegamePath)
 {
     if (!historyCodec_.Decode)
-        return RebuildHistory(g_, kNoteNoCompanion);
+        return RebuildHistory(g_, kNoteNoCompanion.source);
     const std::string path = CompanionPath(savegamePath);
     const TextFileRead file = host_.ReadTextFile(path);
     if (file.Outcome == ReadOutcome::Missing)
-        return RebuildHistory(g_, kNoteNoCompanion);
-    const char* note = kNoteDamagedCompanion;
+        return RebuildHistory(g_, kNoteNoCompanion.source);
+    Translatable note = kNoteDamagedCompanion;
     if (file.Outcome == ReadOutcome::Read) {
         if (std::optional<TCareerHistory> history = historyCodec_.Decode(file.Text)) {
             if (HistoryBelongs(*history, savegamePath))
@@ -344,8 +345,9 @@ TCareerHistory MainForm::ReadCareerHistory(const std::string& savegamePath)
     // it is moved aside before the next save could write over it.
     const std::optional<std::string> keptAs = host_.SetFileAside(path);
     keptHistoryPath_ = keptAs ? std::string() : path;
-    host_.ShowMessage(RefusedHistoryMessage(note, keptAs), "Career record", MsgButtons::Ok, MsgIcon::Information);
-    return RebuildHistory(g_, note);
+    host_.ShowMessage(RefusedHistoryMessage(note, keptAs, host_), host_.Text(TR_TEXT("Messages", "Career record")),
+                      MsgButtons::Ok, MsgIcon::Information);
+    return RebuildHistory(g_, note.source);
 }
 
 bool MainForm::HistoryBelongs(const TCareerHistory& history, const std::string& savegamePath) const
@@ -401,7 +403,7 @@ void MainForm::TimerFired(int id)
     // The repaint after a turn shows the exchange's outcome: the record
     // tells it now, never before.
     if (id == kRepaintTimer)
-        record_.CatchUp(g_, playerMatch_);
+        record_.CatchUp(g_, playerMatch_, host_);
     EffectFrameTimer(g_, host_, id);
 }
 void MainForm::FiepTick() { fiepTimer(g_, host_); }

@@ -80,7 +80,7 @@ public:
     // The player's matches of the current tournament in words, as far as the
     // stage has shown them, and the line the window shows under the stage.
     const TDuelRecord& DuelRecord() const { return record_; }
-    std::string StatusLine() const { return ::StatusLine(g_, record_, playerMatch_); }
+    std::string StatusLine() const { return ::StatusLine(g_, record_, playerMatch_, host_); }
 
     // The career's history, followed from a new game or a load; empty before
     // either. Saved with each savegame, in a file beside it, and read with it

@@ -16,15 +16,15 @@ bool ContinueOffered(const TGameState& g) { return !g.ContinueOffer.Path.empty()
 // picture and the other two, centred over them, so that they keep their
 // places.
 constexpr TScreenButton kButtons[] = {
-    {.FaceRect = {240, 490, 360, 550}, .Label = {248, 507, "New Game"},
+    {.FaceRect = {240, 490, 360, 550}, .Label = {248, 507, TR_TEXT("Title", "New Game")},
      .Click = {240, 490, 361, 551}, .Hover = {240, 490, 361, 551}, .Press = New1Click, .Key = {TKeyCode::N},
-     .Tip = "Start a new career: name your mage and choose Standard or Hard."},
-    {.FaceRect = {430, 490, 550, 550}, .Label = {434, 507, "Open Game"},
+     .Tip = TR_TEXT("Tooltips", "Start a new career: name your mage and choose Standard or Hard.")},
+    {.FaceRect = {430, 490, 550, 550}, .Label = {434, 507, TR_TEXT("Title", "Open Game")},
      .Click = {430, 490, 551, 551}, .Hover = {430, 490, 551, 551}, .Press = Open1Click, .Key = {TKeyCode::O},
-     .Tip = "Load a saved career."},
-    {.FaceRect = {335, 415, 455, 475}, .Label = {354, 432, "Continue"},
+     .Tip = TR_TEXT("Tooltips", "Load a saved career.")},
+    {.FaceRect = {335, 415, 455, 475}, .Label = {354, 432, TR_TEXT("Title", "Continue")},
      .Click = {335, 415, 456, 476}, .Hover = {335, 415, 456, 476}, .Shown = ContinueOffered, .Press = AskToContinue,
-     .Key = {TKeyCode::C}, .Tip = "Go on with the career saved last."},
+     .Key = {TKeyCode::C}, .Tip = TR_TEXT("Tooltips", "Go on with the career saved last.")},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -43,11 +43,12 @@ std::span<const TScreenButton> TitleScreenButtons() { return kButtons; }
 
 int TitleScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
 
-std::optional<TStageTip> TitleScreenTip(const TGameState& g, int x, int y)
+std::optional<TStageTip> TitleScreenTip(const TGameState& g, const TextSource& texts, int x, int y)
 {
-    std::optional<TStageTip> tip = ButtonTipAt(kButtons, g, x, y);
+    std::optional<TStageTip> tip = ButtonTipAt(kButtons, g, texts, x, y);
     // Which career, and how far it has come.
     if (tip && ButtonAt(kButtons, g, x, y) == &kButtons[2])
-        tip->Text += "\n" + g.ContinueOffer.Name + ", year " + std::to_string(g.ContinueOffer.Year) + ".";
+        tip->Text += "\n" + texts.Text(TR_TEXT("Tooltips", "%1, year %2."),
+                                        {g.ContinueOffer.Name, std::to_string(g.ContinueOffer.Year)});
     return tip;
 }

@@ -18,4 +18,4 @@ std::span<const TScreenButton> TitleScreenButtons();
 // The cursor index for the pointer at (x, y): 0 over no region.
 int TitleScreenCursor(const TGameState& g, int x, int y);
 // What is under (x, y), for the window's tooltip; nothing over nothing to tell.
-std::optional<TStageTip> TitleScreenTip(const TGameState& g, int x, int y);
+std::optional<TStageTip> TitleScreenTip(const TGameState& g, const TextSource& texts, int x, int y);

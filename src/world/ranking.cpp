@@ -51,13 +51,14 @@ int RankingPositionOf(const TGameState& g, int mage)
     return it == g.RankingOrder.end() ? 0 : static_cast<int>(it - g.RankingOrder.begin());
 }
 
-std::string MageTipLine(const TGameState& g, int mage)
+std::string MageTipLine(const TGameState& g, int mage, const TextSource& texts)
 {
     if (mage < 0 || mage >= kMageCount)
         return {};
     const TMageRecord& m = g.Roster[mage];
-    const std::string name = mage == kPlayer ? m.Name + " (you)" : m.Name;
-    return name + ": ranked " + Ordinal(RankingPositionOf(g, mage) + 1) + ", level " + std::to_string(m.Level) +
-           ", LP " + std::to_string(m.LP) + " / " + std::to_string(m.MaxLP) + ", MP " + std::to_string(m.MP) + " / " +
-           std::to_string(m.MaxMP);
+    const std::string name = mage == kPlayer ? texts.Text(TR_TEXT("Tooltips", "%1 (you)"), {m.Name}) : m.Name;
+    return texts.Text(TR_TEXT("Tooltips", "%1: ranked %2, level %3, LP %4 / %5, MP %6 / %7"),
+                      {name, Ordinal(RankingPositionOf(g, mage) + 1, TOrdinalKind::Place, texts),
+                       std::to_string(m.Level), std::to_string(m.LP), std::to_string(m.MaxLP), std::to_string(m.MP),
+                       std::to_string(m.MaxMP)});
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/game_state.h"
+#include "core/translatable.h"
 
 #include <string>
 
@@ -8,4 +9,4 @@ void UpdateRanking(TGameState& g);
 int RankingPositionOf(const TGameState& g, int mage);
 // A mage for a tooltip: "Wilma Nightingale: ranked 12th, level 7, LP 300 /
 // 320, MP 250 / 300"; the player's mage is "you".
-std::string MageTipLine(const TGameState& g, int mage);
+std::string MageTipLine(const TGameState& g, int mage, const TextSource& texts);

@@ -30,17 +30,17 @@ void TurnPageDown(TGameState& g, Host& host)
 // to the face's last row and one beyond it. "Up" turns to the next page, so
 // it is Page Down's, as in any list; "Down" is Page Up's.
 constexpr TScreenButton kButtons[] = {
-    {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, "Up"},
+    {.FaceRect = {50, 475, 170, 535}, .Label = {92, 492, TR_TEXT("Ranking", "Up")},
      .Click = {50, 475, 171, 533}, .Hover = {50, 475, 171, 533}, .Press = TurnPageUp, .Key = {TKeyCode::PageDown},
-     .Tip = "The next page of the ranking."},
-    {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, "Down"},
+     .Tip = TR_TEXT("Tooltips", "The next page of the ranking.")},
+    {.FaceRect = {180, 475, 300, 535}, .Label = {212, 492, TR_TEXT("Ranking", "Down")},
      .Click = {180, 475, 301, 536}, .Hover = {180, 475, 301, 533}, .Cursor = crArrowDown, .Press = TurnPageDown,
      .Key = {TKeyCode::PageUp},
-     .Tip = "The previous page of the ranking."},
-    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, "Back"},
+     .Tip = TR_TEXT("Tooltips", "The previous page of the ranking.")},
+    {.FaceRect = {650, 475, 770, 535}, .Label = {682, 492, TR_TEXT("Ranking", "Back")},
      .Click = {650, 475, 771, 533}, .Hover = {650, 475, 771, 533}, .Press = ReturnToTown,
      .Key = {TKeyCode::Escape},
-     .Tip = "Back to the town."},
+     .Tip = TR_TEXT("Tooltips", "Back to the town.")},
 };
 static_assert(RegionsApart(kButtons));
 
@@ -80,9 +80,10 @@ void PaintRankingScreen(const TGameState& g, Canvas& canvas)
     PaintButtons(kButtons, g, canvas);
 
     SetBrushRGB(canvas, kPageColour);
-    canvas.TextOut(30, 20, "Zandrel Ranking");
+    canvas.TextOut(30, 20, canvas.Text(TR_TEXT("Ranking", "Zandrel Ranking")));
     SetGameFont(canvas, 2);
-    canvas.TextOut(320, 25, "Page " + std::to_string(g.RankingPage) + " of 4");
+    canvas.TextOut(320, 25, canvas.Text(TR_TEXT("Ranking", "Page %1 of %2"),
+                                        {std::to_string(g.RankingPage), std::to_string(kRankingPages)}));
 
     for (int k = 0; k < kLinesPerColumn; ++k) {
         const int y = kFirstLineY + kLineHeight * k;
@@ -99,9 +100,9 @@ std::span<const TScreenButton> RankingScreenButtons() { return kButtons; }
 
 int RankingScreenCursor(const TGameState& g, int x, int y) { return ButtonCursor(kButtons, g, x, y); }
 
-std::optional<TStageTip> RankingScreenTip(const TGameState& g, int x, int y)
+std::optional<TStageTip> RankingScreenTip(const TGameState& g, const TextSource& texts, int x, int y)
 {
-    if (auto tip = ButtonTipAt(kButtons, g, x, y))
+    if (auto tip = ButtonTipAt(kButtons, g, texts, x, y))
         return tip;
     for (int k = 0; k < kLinesPerColumn; ++k) {
         const int p = kMagesPerPage * (g.RankingPage - 1) + k;
@@ -114,8 +115,9 @@ std::optional<TStageTip> RankingScreenTip(const TGameState& g, int x, int y)
             const int mage = g.RankingOrder[position];
             if (mage < 0 || mage >= kMageCount)
                 return std::nullopt;
-            return TStageTip{MageTipLine(g, mage) + "\n" + std::to_string(g.Roster[mage].RankingTotal) +
-                                 " ranking points in the last thirty tournaments",
+            return TStageTip{MageTipLine(g, mage, texts) + "\n" +
+                                 texts.Text(TR_TEXT("Tooltips", "%1 ranking points in the last thirty tournaments"),
+                                            {std::to_string(g.Roster[mage].RankingTotal)}),
                              line};
         }
     }

@@ -10,36 +10,43 @@ namespace {
 // Level-based, Other.
 constexpr std::array<TSpell, kSpellCount> kSpellCatalogue = {{
     // Fire
-    {"Candlelight", 1}, {"Flying Flame", 4}, {"Burning Ground", 8},
-    {"Fire Storm", 20}, {"Living Torch", 38}, {"Volcano", 70},
+    {TR_TEXT("Spells", "Candlelight"), 1}, {TR_TEXT("Spells", "Flying Flame"), 4}, {TR_TEXT("Spells", "Burning Ground"), 8},
+    {TR_TEXT("Spells", "Fire Storm"), 20}, {TR_TEXT("Spells", "Living Torch"), 38}, {TR_TEXT("Spells", "Volcano"), 70},
     // Water
-    {"Drizzle", 1}, {"Small Drops", 2}, {"Bucket Accident", 6},
-    {"Little Wave", 15}, {"Shark Attack", 37}, {"The Flood", 55},
+    {TR_TEXT("Spells", "Drizzle"), 1}, {TR_TEXT("Spells", "Small Drops"), 2}, {TR_TEXT("Spells", "Bucket Accident"), 6},
+    {TR_TEXT("Spells", "Little Wave"), 15}, {TR_TEXT("Spells", "Shark Attack"), 37}, {TR_TEXT("Spells", "The Flood"), 55},
     // Ground
-    {"Sandy Storm", 1}, {"Pebble Rain", 3}, {"Flying Brick", 10},
-    {"Rollin' Rocks", 25}, {"Earthshaker", 50}, {"1000 tons", 68},
+    {TR_TEXT("Spells", "Sandy Storm"), 1}, {TR_TEXT("Spells", "Pebble Rain"), 3}, {TR_TEXT("Spells", "Flying Brick"), 10},
+    {TR_TEXT("Spells", "Rollin' Rocks"), 25}, {TR_TEXT("Spells", "Earthshaker"), 50}, {TR_TEXT("Spells", "1000 tons"), 68},
     // Air
-    {"Garlic Breath", 1}, {"Furious Fan", 3}, {"Little Lightning", 8},
-    {"Big Lightning", 22}, {"Hurricane", 35}, {"Tornado", 50},
+    {TR_TEXT("Spells", "Garlic Breath"), 1}, {TR_TEXT("Spells", "Furious Fan"), 3}, {TR_TEXT("Spells", "Little Lightning"), 8},
+    {TR_TEXT("Spells", "Big Lightning"), 22}, {TR_TEXT("Spells", "Hurricane"), 35}, {TR_TEXT("Spells", "Tornado"), 50},
     // Other attacks
-    {"Healing", 5}, {"Lotto Charger", 10}, {"Pocket Theft", 20},
-    {"Defence Doping", 30}, {"Total Boredom", 5}, {"Full Healing", 80},
+    {TR_TEXT("Spells", "Healing"), 5}, {TR_TEXT("Spells", "Lotto Charger"), 10}, {TR_TEXT("Spells", "Pocket Theft"), 20},
+    {TR_TEXT("Spells", "Defence Doping"), 30}, {TR_TEXT("Spells", "Total Boredom"), 5}, {TR_TEXT("Spells", "Full Healing"), 80},
     // Elemental defences
-    {"Fireproof", 1}, {"Hydrophobia", 1}, {"Ultra Gravity", 1},
-    {"Dead Calm", 1}, {"Grisu's Combi", 5}, {"Master Ith's", 5},
+    {TR_TEXT("Spells", "Fireproof"), 1}, {TR_TEXT("Spells", "Hydrophobia"), 1}, {TR_TEXT("Spells", "Ultra Gravity"), 1},
+    {TR_TEXT("Spells", "Dead Calm"), 1}, {TR_TEXT("Spells", "Grisu's Combi"), 5}, {TR_TEXT("Spells", "Master Ith's"), 5},
     // Level-based defences
-    {"Lowlevel-Blocker", 6}, {"Midlevel-Blocker", 8}, {"Toplevel-Blocker", 9},
-    {"Confuse Defence", 5}, {"Great Prevent", 15}, {"Greater Prevent", 17},
+    {TR_TEXT("Spells", "Lowlevel-Blocker"), 6}, {TR_TEXT("Spells", "Midlevel-Blocker"), 8}, {TR_TEXT("Spells", "Toplevel-Blocker"), 9},
+    {TR_TEXT("Spells", "Confuse Defence"), 5}, {TR_TEXT("Spells", "Great Prevent"), 15}, {TR_TEXT("Spells", "Greater Prevent"), 17},
     // Other defences
-    {"Fair Play", 1}, {"Life Protection", 8}, {"Risky Healing", 5},
-    {"Attack Doping", 30}, {"Shortcut", 60}, {"Extravanganza", 10},
+    {TR_TEXT("Spells", "Fair Play"), 1}, {TR_TEXT("Spells", "Life Protection"), 8}, {TR_TEXT("Spells", "Risky Healing"), 5},
+    {TR_TEXT("Spells", "Attack Doping"), 30}, {TR_TEXT("Spells", "Shortcut"), 60}, {TR_TEXT("Spells", "Extravanganza"), 10},
 }};
 
 // A row left out would be a spell with no name that costs nothing.
-static_assert(std::ranges::all_of(kSpellCatalogue, [](const TSpell& s) { return !s.Name.empty() && s.Cost > 0; }));
+static_assert(std::ranges::all_of(kSpellCatalogue, [](const TSpell& s) { return s.Name && s.Cost > 0; }));
 
-constexpr std::array<std::string_view, kTalentCount> kTalentNames = {
-    "Fire", "Water", "Ground", "Air", "Other attack", "Elemental defence", "Level-based defence", "Other defence",
+constexpr std::array<Translatable, kTalentCount> kTalentNames = {
+    TR_TEXT("Spells", "Fire"),
+    TR_TEXT("Spells", "Water"),
+    TR_TEXT("Spells", "Ground"),
+    TR_TEXT("Spells", "Air"),
+    TR_TEXT("Spells", "Other attack"),
+    TR_TEXT("Spells", "Elemental defence"),
+    TR_TEXT("Spells", "Level-based defence"),
+    TR_TEXT("Spells", "Other defence"),
 };
 
 }  // namespace
@@ -48,7 +55,7 @@ const TSpell& Spell(int i) { return kSpellCatalogue[i]; }
 const TSpell& AttackSpell(int a) { return kSpellCatalogue[a]; }
 const TSpell& DefenceSpell(int d) { return kSpellCatalogue[kFirstDefenceSpell + d]; }
 
-std::string_view TalentName(int talent)
+Translatable TalentName(int talent)
 {
-    return talent >= 0 && talent < kTalentCount ? kTalentNames[talent] : std::string_view();
+    return talent >= 0 && talent < kTalentCount ? kTalentNames[talent] : Translatable{};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/game_state.h"
+#include "core/translatable.h"
 
 #include <string_view>
 
@@ -9,9 +10,14 @@
 enum TAttackGroup : int { agFire = 0, agWater = 1, agGround = 2, agAir = 3, agOther = 4 };
 enum TDefenceGroup : int { dgElemental = 0, dgLevelBased = 1, dgOther = 2 };
 
+// The short names of life and magic points, as the duel's bars and the
+// shop's potions show them.
+constexpr Translatable kLifePoints = TR_TEXT("Duel", "LP");
+constexpr Translatable kMagicPoints = TR_TEXT("Duel", "MP");
+
 // One spell of the catalogue: its name as shown and its cost in MP.
 struct TSpell {
-    std::string_view Name;
+    Translatable Name;
     int Cost;
 };
 
@@ -28,4 +34,4 @@ constexpr int AttackTalent(int attackSpell) { return attackSpell / 6; }
 constexpr int DefenceTalent(int defenceSpell) { return 5 + defenceSpell / 6; }
 // The name of talent t (0..7), which is also its group's: "Fire" ..
 // "Other attack", "Elemental defence" .. "Other defence".
-std::string_view TalentName(int talent);
+Translatable TalentName(int talent);

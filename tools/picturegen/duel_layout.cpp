@@ -29,7 +29,7 @@ const std::vector<SpellAnimation>& SpellAnimations()
         std::vector<SpellAnimation> animations;
         for (const bool byPlayer : {true, false}) {
             for (int spell = 0; spell < kElementalSpells; ++spell) {
-                SpellAnimation a{spell, std::string(AttackSpell(spell).Name), byPlayer ? Side::Opponent : Side::Player, {}};
+                SpellAnimation a{spell, std::string(AttackSpell(spell).Name.source), byPlayer ? Side::Opponent : Side::Player, {}};
                 for (const TEffectFrame* frame : SpellEffectFrames(spell, byPlayer))
                     a.Steps.push_back(StepOf(*frame));
                 animations.push_back(std::move(a));

@@ -1,5 +1,6 @@
 #include "platform/qt/career_record_window.h"
 
+#include "platform/translated_text.h"
 #include "season/career_record.h"
 #include "world/calendar.h"
 
@@ -154,7 +155,8 @@ QWidget* SeasonPage(const TSeasonSummary& season, const TCareerHistory& history)
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    auto* summary = new QLabel(Text(SeasonSummaryText(season)));
+    const TranslatedTexts texts;
+    auto* summary = new QLabel(Text(SeasonSummaryText(season, texts)));
     summary->setWordWrap(true);
     layout->addWidget(summary);
     auto* table =
@@ -167,10 +169,10 @@ QWidget* SeasonPage(const TSeasonSummary& season, const TCareerHistory& history)
             continue;
         const bool matches = e.MatchesKnown || e.Closed;
         AddRow(table,
-               {QString::number(e.Tournament + 1), Text(TournamentName(e)), ClassText(e),
+               {QString::number(e.Tournament + 1), Text(TournamentName(e, texts)), ClassText(e),
                 Known(e.RankingPosition > 0, e.RankingPosition), QString::number(e.TournamentPoints),
                 QString::number(e.Prize), Known(e.Closed, e.Level), Known(e.Closed, e.Money),
-                e.MatchesKnown ? Text(OutcomeText(e)) : QStringLiteral("-"), Known(matches, e.MatchesWon),
+                e.MatchesKnown ? Text(OutcomeText(e, texts)) : QStringLiteral("-"), Known(matches, e.MatchesWon),
                 Known(matches, e.MatchesLost), Known(matches, e.KnockOutsGiven), Known(matches, e.KnockOutsTaken)});
     }
     table->resizeColumnsToContents();
@@ -222,7 +224,7 @@ CareerRecordWindow::CareerRecordWindow(QWidget* parent) : CareerRecordView(paren
 
 void CareerRecordWindow::ShowHistory(const TCareerHistory& history, bool openNewestSeason)
 {
-    note_->setText(Text(history.Note));
+    note_->setText(Text(NoteText(history.Note, TranslatedTexts())));
     note_->setVisible(!history.Note.empty());
     FillCharts(history);
     FillTables(history);
@@ -261,9 +263,10 @@ void CareerRecordWindow::FillCharts(const TCareerHistory& history)
 void CareerRecordWindow::FillTables(const TCareerHistory& history)
 {
     const TCareerTables tables = CareerTables(history);
+    const TranslatedTexts texts;
     titles_->setRowCount(0);
     for (const TTournamentEntry& title : tables.Titles)
-        AddRow(titles_, {QString::number(title.Year), Text(TournamentName(title)), ClassText(title)});
+        AddRow(titles_, {QString::number(title.Year), Text(TournamentName(title, texts)), ClassText(title)});
 
     totals_->setRowCount(0);
     AddRow(totals_, {QStringLiteral("Matches won"), QString::number(tables.MatchesWon)});
@@ -272,7 +275,7 @@ void CareerRecordWindow::FillTables(const TCareerHistory& history)
     AddRow(totals_, {QStringLiteral("Knock-outs taken"), QString::number(tables.KnockOutsTaken)});
     if (const auto& best = tables.BestRanking)
         AddRow(totals_, {QStringLiteral("Best ranking"),
-                         Text(PlaceOrdinal(best->RankingPosition) + ", after " + TournamentName(*best) + ", season " +
+                         Text(PlaceOrdinal(best->RankingPosition, texts) + ", after " + TournamentName(*best, texts) + ", season " +
                               std::to_string(best->Year))});
 
     prizes_->setRowCount(0);

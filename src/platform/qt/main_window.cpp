@@ -200,7 +200,7 @@ void MainWindow::FollowCareerRecord()
     const bool closed = form_.TournamentsClosed() != closingsSeen_;
     closingsSeen_ = form_.TournamentsClosed();
     // Only a season that ends now is announced, not one a load ends at.
-    const std::optional<std::string> summary = closed ? EndedSeasonSummary(form_.CareerHistory()) : std::nullopt;
+    const std::optional<std::string> summary = closed ? EndedSeasonSummary(form_.CareerHistory(), *this) : std::nullopt;
     if (summary)
         recordPanel_->ShowSummary(form_.StatusLine(), *summary);
     if (careerRecord_)

@@ -13,6 +13,7 @@
 #include "platform/qt/stage_recording.h"
 #include "platform/qt/wave_player.h"
 #include "platform/qt/window_settings.h"
+#include "platform/translated_text.h"
 #include "shell/main_form.h"
 #include "shell/menu_table.h"
 
@@ -80,6 +81,7 @@ public:
     bool ScreenPainted() const { return !repaintPending_; }
 
 protected:
+    std::string Translate(Translatable text, int n) const override { return TranslatedText(text, n); }
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

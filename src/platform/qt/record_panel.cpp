@@ -1,6 +1,7 @@
 #include "platform/qt/record_panel.h"
 
 #include "platform/qt/window_settings.h"
+#include "platform/translated_text.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -51,7 +52,7 @@ void RecordPanel::Show(const TDuelRecord& record, const std::string& statusLine)
 {
     if (record.Changes() != shownChanges_) {
         shownChanges_ = record.Changes();
-        text_->setPlainText(QString::fromStdString(DuelRecordText(record)));
+        text_->setPlainText(QString::fromStdString(DuelRecordText(record, TranslatedTexts())));
         // The newest line in sight.
         text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
     }

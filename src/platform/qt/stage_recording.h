@@ -8,6 +8,7 @@
 // stage shows already.
 
 #include "core/canvas.h"
+#include "platform/translated_text.h"
 
 #include <QRect>
 
@@ -45,6 +46,9 @@ public:
     bool Replay();
     // How many drawing steps are kept (what later drawing covered is let go).
     std::size_t Size() const { return steps_.size(); }
+
+protected:
+    std::string Translate(Translatable text, int n) const override { return TranslatedText(text, n); }
 
 private:
     enum class Kind { Fill, Text, Bitmap, BitmapPart };

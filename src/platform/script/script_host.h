@@ -5,6 +5,7 @@
 
 #include "core/host.h"
 #include "platform/image_canvas.h"
+#include "platform/translated_text.h"
 #include "platform/script/script_log.h"
 #include "platform/script/virtual_clock.h"
 
@@ -81,6 +82,9 @@ public:
     std::string SettingsFilePath() override;
     // No menu here to list it in, and the log tells only what a person sees.
     void SavegameUsed(const std::string&) override {}
+
+protected:
+    std::string Translate(Translatable text, int n) const override { return TranslatedText(text, n); }
 
 private:
     struct Sound {
