@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TSeasonPrize& season : tables.PrizeBySeason)
         if (season.Prize < 0)
             Fail("a season's prize money went below zero");
-    (void)CareerRecordText(*history);
-    (void)EndedSeasonSummary(*history);
+    (void)CareerRecordText(*history, EnglishTexts());
+    (void)EndedSeasonSummary(*history, EnglishTexts());
 
     static const auto state = std::make_unique<TGameState>();
     (void)HistoryFits(*history, *state);

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's entry: the window, or the script mode with --script.
 
+#include "platform/data_paths.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/deferred_icon_style.h"
 #include "platform/qt/first_paint_probe.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/release_info.h"
+#include "platform/qt/window_settings.h"
 #include "platform/script/script_mode.h"
+#include "platform/text_files.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -48,7 +52,18 @@ int main(int argc, char** argv)
     // Lets a Wayland desktop match the window to the installed desktop entry
     // (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kGameAppId));
-    MainWindow window(seed);
+    // The language chosen in Options > Language, else the system's, before
+    // the window makes its texts. Without its translation the game speaks
+    // English rather than a mix.
+    const TextFileRead settings = ReadTextFileAt(SettingsFilePathForUser().toStdString());
+    std::string language =
+        StartLanguage(settings.Outcome == ReadOutcome::Read ? TSettingsFile(settings.Text) : TSettingsFile());
+    if (!InstallTranslations(app, language)) {
+        std::cerr << "zandrel: no translation to " << language << " in " << TranslationsDirectory().toStdString()
+                  << "; the game speaks English\n";
+        language = kSourceLanguage;
+    }
+    MainWindow window(seed, QString::fromStdString(language));
     if (qEnvironmentVariableIsSet(kFirstPaintExitVariable))
         QuitAtFirstPaintedScreen(window);
     window.show();

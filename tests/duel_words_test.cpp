@@ -142,7 +142,7 @@ TEST_F(WordsTest, EveryKindOfExchangeIsToldFromThePlayersSide)
         if (c.Amount != Drawn::None) {
             ASSERT_GT(amount, 0) << "seed 7 no longer draws an amount for this case";
         }
-        EXPECT_EQ(ExchangeWords(g, r), WithAmount(c.Words, amount));
+        EXPECT_EQ(ExchangeWords(g, r, EnglishTexts()), WithAmount(c.Words, amount));
     }
 }
 
@@ -151,8 +151,8 @@ TEST_F(WordsTest, AttacksBeyondTheRegularFiveSayThePointsAreLevel)
     g.FirstAttacks = kRegularAttacks;
     g.SecondAttacks = kRegularAttacks;
     const TExchangeReport r = Exchange(true, kFireStorm, false, false, kFireproof, false);
-    EXPECT_EQ(ExchangeWords(g, r).rfind("Attack 6 (the points are level): you cast Fire Storm", 0), 0u)
-        << ExchangeWords(g, r);
+    EXPECT_EQ(ExchangeWords(g, r, EnglishTexts()).rfind("Attack 6 (the points are level): you cast Fire Storm", 0), 0u)
+        << ExchangeWords(g, r, EnglishTexts());
 }
 
 struct DecisionCase {
@@ -205,7 +205,7 @@ TEST_F(WordsTest, EveryKindOfDecisionIsToldWithTheScoreAndThePoints)
 {
     for (const DecisionCase& c : kDecisions) {
         SCOPED_TRACE(c.What);
-        EXPECT_EQ(DecisionWords(g, c.Decision, TMatchLog{}), c.Lines);
+        EXPECT_EQ(DecisionWords(g, c.Decision, TMatchLog{}, EnglishTexts()), c.Lines);
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(WordsTest, TheMatchsExperienceAndEachLevelReachedAreTold)
     ASSERT_TRUE(level.LevelReached());
     const int earned = level.Points + log.Exchanges[1].Defence.Experience.Points;
 
-    const std::vector<std::string> lines = DecisionWords(g, Decided(TMatchEnd::OnPoints, true, 3, 1), log);
+    const std::vector<std::string> lines = DecisionWords(g, Decided(TMatchEnd::OnPoints, true, 3, 1), log, EnglishTexts());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "You gained " + std::to_string(earned) + " experience in this match.");
     EXPECT_EQ(lines[3], "Level 2 reached: Fire talent 2, LP maximum " + std::to_string(g.Player().MaxLP) + " (+" +

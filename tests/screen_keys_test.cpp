@@ -27,7 +27,7 @@ TEST(ScreenKeys, KeysAreWrittenAsThePlayerReadsThemAndReadBackFromThatText)
         {{TKeyCode::Left}, "Left"},     {{TKeyCode::F11}, "F11"},        {{TKeyCode::F1}, "F1"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(KeyText(c.Key), c.Text);
+        EXPECT_EQ(KeyText(c.Key, EnglishTexts()), c.Text);
         EXPECT_TRUE(KeyFromName(c.Text) == c.Key) << c.Text;
     }
     // Every key the game knows reads back from its own text.
@@ -36,7 +36,7 @@ TEST(ScreenKeys, KeysAreWrittenAsThePlayerReadsThemAndReadBackFromThatText)
             continue;
         for (const bool ctrl : {false, true}) {
             const TKeyStroke key{static_cast<TKeyCode>(code), ctrl};
-            EXPECT_TRUE(KeyFromName(KeyText(key)) == key) << KeyText(key);
+            EXPECT_TRUE(KeyFromName(KeyText(key, EnglishTexts())) == key) << KeyText(key, EnglishTexts());
         }
     }
 }
@@ -51,8 +51,8 @@ TEST(ScreenKeys, NoKeyOfAScreenPressesTwoButtons)
             for (std::size_t j = i + 1; j < buttons.size(); ++j)
                 for (const TKeyStroke a : {buttons[i].Key, buttons[i].OtherKey})
                     for (const TKeyStroke b : {buttons[j].Key, buttons[j].OtherKey})
-                        EXPECT_FALSE(a && a == b) << screen.Name << ": " << KeyText(a) << " presses "
-                                                  << buttons[i].Label.Text << " and " << buttons[j].Label.Text;
+                        EXPECT_FALSE(a && a == b) << screen.Name << ": " << KeyText(a, EnglishTexts()) << " presses "
+                                                  << buttons[i].Label.Text.source << " and " << buttons[j].Label.Text.source;
     }
 }
 
@@ -70,13 +70,13 @@ TEST(ScreenKeys, EveryButtonHasAKeyAndTheHelpListsIt)
     ASSERT_FALSE(keyPage.empty()) << "no page of keys in the help";
     for (const ScreenTable& screen : kScreenTables)
         for (const TScreenButton& button : screen.Buttons()) {
-            std::string label = button.Label.Text;
+            std::string label = button.Label.Text.source;
             if (button.SecondLine.Text)
-                label += std::string(" ") + button.SecondLine.Text;
+                label += std::string(" ") + button.SecondLine.Text.source;
             for (const auto& [from, to] : {std::pair<std::string, std::string>{"<", "&lt;"}, {">", "&gt;"}})
                 for (std::size_t at = label.find(from); at != std::string::npos; at = label.find(from, at + to.size()))
                     label.replace(at, from.size(), to);
-            const std::string key = ButtonKeyText(button);
+            const std::string key = ButtonKeyText(button, EnglishTexts());
             EXPECT_FALSE(key.empty()) << screen.Name << ": " << label << " has no key";
             EXPECT_NE(keyPage.find("<tr><td>" + key + "</td><td>" + label), std::string::npos)
                 << screen.Name << ": the help does not list " << key << " for " << label;
@@ -93,8 +93,8 @@ TEST(ScreenKeys, TheHelpListsEveryShortcutOfTheMenu)
     const std::function<void(std::span<const TMenuItem>)> check = [&](std::span<const TMenuItem> items) {
         for (const TMenuItem& item : items) {
             if (item.Shortcut) {
-                EXPECT_NE(keyPage.find("<tr><td>" + KeyText(item.Shortcut) + "</td>", everywhere), std::string::npos)
-                    << "the help does not list " << KeyText(item.Shortcut) << " for " << item.Label;
+                EXPECT_NE(keyPage.find("<tr><td>" + KeyText(item.Shortcut, EnglishTexts()) + "</td>", everywhere), std::string::npos)
+                    << "the help does not list " << KeyText(item.Shortcut, EnglishTexts()) << " for " << item.Label;
             }
             check(item.Submenu);
         }

@@ -78,8 +78,8 @@ TEST(ScreenLabelFit, EveryLabelKeepsGreyBetweenItsInkAndTheFaceEdgeAtEveryZoom)
                 const Margins m = LabelMargins(image, button.FaceRect, FaceInset(button.Face), scale);
                 // Three stage pixels of grey, as the screen's device pixels allow.
                 const int room = static_cast<int>(std::floor(3 * scale));
-                EXPECT_GE(m.Left, room) << screen.Name << " " << button.Label.Text << " x" << scale;
-                EXPECT_GE(m.Right, room) << screen.Name << " " << button.Label.Text << " x" << scale;
+                EXPECT_GE(m.Left, room) << screen.Name << " " << button.Label.Text.source << " x" << scale;
+                EXPECT_GE(m.Right, room) << screen.Name << " " << button.Label.Text.source << " x" << scale;
             }
         }
     }

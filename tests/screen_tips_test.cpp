@@ -145,7 +145,7 @@ TEST_F(ScreenTipsTest, ThePotionsTellTheLPBeforeAndAfterAndTheOfferWhetherItIsKn
         const std::optional<TStageTip> tip = form.TipAt(700, 120);
         ASSERT_TRUE(tip);
         EXPECT_EQ(tip->Text,
-                  SpellTip(*g, offer) + "\n446 $: " + (known ? "you know it already" : "you do not know it yet"));
+                  SpellTip(*g, offer, EnglishTexts()) + "\n446 $: " + (known ? "you know it already" : "you do not know it yet"));
         EXPECT_EQ(form.TipAt(700, 400)->Text, "Buy Spell (key: B)\n" + tip->Text);
     }
 }
@@ -217,7 +217,7 @@ TEST(SpellTips, GroupCostDamageEffectAndBlocking)
     g.Player().Talent.fill(7);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Spell);
-        const std::string tip = SpellTip(g, c.Spell);
+        const std::string tip = SpellTip(g, c.Spell, EnglishTexts());
         EXPECT_EQ(tip.substr(0, tip.rfind('\n') + 1), c.Says);
         EXPECT_EQ(tip.substr(tip.rfind('\n') + 1).rfind("Works for you: 92 % (", 0), 0u) << tip;
     }

@@ -89,7 +89,7 @@ constexpr std::array<int, 4> kWinnerPoints = {80, 45, 30, 20};
 int RoundOfName(int cls, const std::string& name)
 {
     for (int round = 2; round <= 8; ++round)
-        if (!RoundName(round, cls).empty() && RoundName(round, cls) == name)
+        if (!RoundName(round, cls, EnglishTexts()).empty() && RoundName(round, cls, EnglishTexts()) == name)
             return round;
     return -1;
 }
@@ -151,7 +151,7 @@ TEST_F(CareerRecordScript, ThreeSeasonsOfTablesAgreeWithTheStateDumps)
         const int ranking = RankingPositionOf(*dump, kPlayer) + 1;
         EXPECT_EQ(row[1], std::to_string(year));
         EXPECT_EQ(row[2], std::to_string(t + 1));
-        EXPECT_EQ(row[3], CalendarEntry(t).Name);
+        EXPECT_EQ(row[3], CalendarEntry(t).Name.source);
         EXPECT_EQ(row[4], ClassLetter(cls));
         EXPECT_EQ(row[5], std::to_string(ranking));
         EXPECT_EQ(row[6], std::to_string(points));
@@ -168,7 +168,7 @@ TEST_F(CareerRecordScript, ThreeSeasonsOfTablesAgreeWithTheStateDumps)
             EXPECT_EQ(points, kWinnerPoints[cls - 1]);
             EXPECT_EQ(w, entryRound - 1);
             EXPECT_EQ(l, 0);
-            expectedTitles.push_back({"title", std::to_string(year), std::string(CalendarEntry(t).Name)});
+            expectedTitles.push_back({"title", std::to_string(year), std::string(CalendarEntry(t).Name.source)});
         } else if (result == "Declined" || result == "Not qualified") {
             EXPECT_EQ(points, 0);
             EXPECT_EQ(w + l, 0);

@@ -197,7 +197,7 @@ TEST_F(CloseTournamentTest, TheSeasonTurnsAfterTheThirtiethAndTheFifthYearIsAnno
         CloseTournament(*g, host);
         EXPECT_EQ(g->CurrentTournament, 0);
         EXPECT_EQ(g->YearsCompleted, year + 1);
-        EXPECT_EQ(host.Caption, CareerCaption(*g));
+        EXPECT_EQ(host.Caption, CareerCaption(*g, EnglishTexts()));
         EXPECT_EQ(host.Count(kFifthYear), year + 1 == 5 ? 1 : 0) << "after season " << year + 1;
     }
     g->CurrentTournament = 3;
@@ -234,7 +234,7 @@ TEST(CareerCaptionRule, OrdinalOfTheSeason)
     };
     for (const auto& [years, caption] : rows) {
         g.YearsCompleted = years;
-        EXPECT_EQ(CareerCaption(g), caption);
+        EXPECT_EQ(CareerCaption(g, EnglishTexts()), caption);
     }
 }
 

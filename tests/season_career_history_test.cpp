@@ -142,7 +142,7 @@ TEST(CareerHistory, ASavegameAloneGivesItsLastThirtyResultsInCalendarOrder)
     UpdateRanking(*g);
 
     const TCareerHistory history = RebuildHistory(*g, kNoteNoCompanion);
-    EXPECT_EQ(history.Note, kNoteNoCompanion);
+    EXPECT_EQ(history.Note, kNoteNoCompanion.source);
     ASSERT_EQ(history.Entries.size(), static_cast<std::size_t>(kTournamentCount));
     // Last season's tournaments from the current one on, then this season's.
     EXPECT_EQ(history.Entries.front().Year, 1);
@@ -207,7 +207,7 @@ TEST(CareerRecord, CompanionPathsAndOrdinals)
                                                   {11, "11th"}, {12, "12th"},   {13, "13th"},   {21, "21st"},
                                                   {22, "22nd"}, {101, "101st"}, {111, "111th"}, {128, "128th"}};
     for (const auto& [place, text] : places)
-        EXPECT_EQ(PlaceOrdinal(place), text);
+        EXPECT_EQ(PlaceOrdinal(place, EnglishTexts()), text);
 }
 
 TEST(CareerRecord, SeasonSummarySaysHowTheSeasonWent)
@@ -241,10 +241,10 @@ TEST(CareerRecord, SeasonSummarySaysHowTheSeasonWent)
                  .KnockOutsGiven = 2};
         history.Entries.push_back(e);
         if (t == 28) {
-            EXPECT_FALSE(EndedSeasonSummary(history)) << "the season is not over yet";
+            EXPECT_FALSE(EndedSeasonSummary(history, EnglishTexts())) << "the season is not over yet";
         }
     }
-    const auto summary = EndedSeasonSummary(history);
+    const auto summary = EndedSeasonSummary(history, EnglishTexts());
     ASSERT_TRUE(summary);
     EXPECT_EQ(*summary, "Season 1 is over: ranked 11th with 138 tournament points, $1104 in prize money; 1 title, "
                         "36 matches won and 29 lost, 2 knock-outs given and 0 taken.");
@@ -275,7 +275,7 @@ TEST(CareerRecord, TheLargestNumbersAFileMayHoldAddUpWithoutRunningOver)
     const TCareerTables tables = CareerTables(history);
     ASSERT_EQ(tables.PrizeBySeason.size(), 1u);
     EXPECT_EQ(tables.PrizeBySeason[0].Prize, std::int64_t{INT32_MAX} * kTournamentCount);
-    const std::optional<std::string> summary = EndedSeasonSummary(history);
+    const std::optional<std::string> summary = EndedSeasonSummary(history, EnglishTexts());
     ASSERT_TRUE(summary);
     EXPECT_NE(summary->find("30000000000 tournament points, $64424509410 in prize money"), std::string::npos)
         << *summary;

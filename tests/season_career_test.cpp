@@ -81,7 +81,7 @@ TEST(Career, SixSeasonsPlayedAutomatically)
         ASSERT_EQ(host.Count(kFifthYear), g->YearsCompleted == 5 && yearsBefore == 4 ? 1 : 0);
 
         if (g->CurrentTournament == 0) {
-            ASSERT_EQ(host.Caption, CareerCaption(*g));
+            ASSERT_EQ(host.Caption, CareerCaption(*g, EnglishTexts()));
             const std::string table = host.Files[host.SettingsFilePath()];
             if (g->YearsCompleted == 5)
                 tableAfterFifthSeason = table;

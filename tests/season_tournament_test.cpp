@@ -125,7 +125,7 @@ TEST_F(TournamentTest, DecliningLeavesThePlayerOutWithoutTheNotQualifiedMessage)
     for (const int place : {kClassC, kClassD}) {
         Enter(place);
         ASSERT_EQ(host.Messages.size(), 1u);
-        EXPECT_EQ(host.Messages[0].Text, "Do you want to take part at " + std::string(CalendarEntry(place).Name) + " ?");
+        EXPECT_EQ(host.Messages[0].Text, "Do you want to take part at " + std::string(CalendarEntry(place).Name.source) + " ?");
         EXPECT_EQ(host.Messages[0].Icon, MsgIcon::Question);
         EXPECT_EQ(host.Messages[0].Caption, "");
         EXPECT_EQ(g->Player().Entered, 0);
@@ -282,7 +282,7 @@ TEST(RoundTitles, ByClassAndRound)
         ASSERT_EQ(CalendarEntry(row.Tournament.Tournament).Class, row.Tournament.Class);
         g.CurrentTournament = row.Tournament.Tournament;
         g.RoundCounter = row.RoundCounter;
-        EXPECT_EQ(RoundTitle(g), std::string(row.Tournament.Name) + ", " + row.Round)
+        EXPECT_EQ(RoundTitle(g, EnglishTexts()), std::string(row.Tournament.Name) + ", " + row.Round)
             << "class " << row.Tournament.Class << ", round " << row.RoundCounter;
     }
 }

@@ -84,21 +84,21 @@ TEST_F(DuelRecordTest, AnExchangeIsToldAtTheRepaintThatShowsItAndARetreatAtOnce)
               "You are out of Darkland Spring Festival: \"Next Tournament\" moves on to the next one.");
     Click(700, 500);  // "Back"
     EXPECT_EQ(form.DuelRecord().Matches().size(), 1u);
-    const std::string before = DuelRecordText(form.DuelRecord());
+    const std::string before = DuelRecordText(form.DuelRecord(), EnglishTexts());
     Click(700, 490);  // "Next Tournament": the rest is played out, the next one opens
     ASSERT_NE(g->CurrentTournament, 0);
     EXPECT_TRUE(form.DuelRecord().Matches().empty());
-    EXPECT_NE(DuelRecordText(form.DuelRecord()), before);
+    EXPECT_NE(DuelRecordText(form.DuelRecord(), EnglishTexts()), before);
 }
 
 TEST_F(DuelRecordTest, TheRecordAsTextHasTheTournamentEachMatchAndItsLines)
 {
-    EXPECT_EQ(DuelRecordText(form.DuelRecord()), "Duel record\n\nNo match of yours yet.\n");
+    EXPECT_EQ(DuelRecordText(form.DuelRecord(), EnglishTexts()), "Duel record\n\nNo match of yours yet.\n");
     ToPlayersMatch();
     Play();
     Click(kFloodCell[0], kFloodCell[1]);
     form.TimerFired(kRepaintTimer);
-    const std::string text = DuelRecordText(form.DuelRecord());
+    const std::string text = DuelRecordText(form.DuelRecord(), EnglishTexts());
     EXPECT_EQ(text.rfind("Duel record: Darkland Spring Festival, 1st year\n\n"
                          "Darkland Spring Festival, 1st Round: you against Tobias Hazelrigg\n"
                          "  Attack 1 of 5: you cast The Flood (55 MP), it works.",

@@ -64,7 +64,7 @@ TEST(MenuTable, ShortcutsAndScriptWordsFindTheirItemsOnce)
         ++commands;
         EXPECT_EQ(MenuItemFor(item.Command), &item) << item.Label;
         if (item.Shortcut) {
-            EXPECT_TRUE(shortcuts.insert(KeyText(item.Shortcut)).second) << KeyText(item.Shortcut);
+            EXPECT_TRUE(shortcuts.insert(KeyText(item.Shortcut, EnglishTexts())).second) << KeyText(item.Shortcut, EnglishTexts());
             EXPECT_EQ(MenuItemWithShortcut(item.Shortcut), &item) << item.Label;
         }
         // A script reaches everything the game handles, and only that.

@@ -78,6 +78,48 @@ TEST(WindowSettings, ADamagedSectionGivesTheFirstRunsDefaults)
     EXPECT_FALSE(ReadWindowSettings(TSettingsFile(kHighscore))) << "no window section";
 }
 
+// Options > Language: a code of the game's, or the system's language for
+// anything else, and the rest of the section untouched either way.
+TEST(WindowSettings, TheLanguageChoice)
+{
+    const struct {
+        const char* Value;
+        std::optional<std::string> Read;
+    } cases[] = {
+        {"de", "de"},          {"fr", "fr"},
+        {"es", "es"},          {"en", "en"},  // English chosen, whatever the system speaks
+        {"", std::nullopt},    {"xx", std::nullopt},
+        {"DE", std::nullopt},  {"de_DE", std::nullopt},
+        {" de", std::nullopt}, {"Deutsch", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        TSettingsFile file(kWindow);
+        file.SetValue("Window", "Language", c.Value);
+        EXPECT_EQ(ReadLanguageChoice(file), c.Read) << '"' << c.Value << '"';
+        EXPECT_TRUE(ReadWindowSettings(file)) << "a language the game does not know spoils nothing else";
+    }
+    EXPECT_EQ(ReadLanguageChoice(TSettingsFile(kWindow)), std::nullopt) << "never chosen";
+
+    // The choice over the system's language; the system's without one.
+    const auto german = [](const char* name) { return std::string(name) == "LANG" ? "de_DE.UTF-8" : ""; };
+    TSettingsFile file(kWindow);
+    EXPECT_EQ(StartLanguage(file, german), "de");
+    file.SetValue("Window", "Language", "es");
+    EXPECT_EQ(StartLanguage(file, german), "es");
+    file.SetValue("Window", "Language", "klingon");
+    EXPECT_EQ(StartLanguage(file, german), "de");
+
+    for (const std::optional<std::string>& code : {std::optional<std::string>("fr"), std::optional<std::string>()}) {
+        TSettingsFile written(kHighscore + kWindow);
+        WriteLanguageChoice(written, code);
+        WriteWindowSettings(written, {QRect(1, 2, 800, 619), StageZoom::One, PictureFilter::Sharp, false});
+        const TSettingsFile read(written.Text());
+        EXPECT_EQ(ReadLanguageChoice(read), code);
+        EXPECT_EQ(read.Value("High", "Name1"), "Ann, the = Great ");
+        EXPECT_EQ(ReadWindowSettings(read)->Geometry, QRect(1, 2, 800, 619));
+    }
+}
+
 // The highscore and the window share the file: each writes its own lines
 // and leaves the other's exactly as they were.
 TEST(WindowSettings, TheHighscoreReadsAndWritesAsBefore)
@@ -181,8 +223,9 @@ TEST(SavedPlace, AHandEditedOrStaleSizeIsMadeToFitTheScreenItIsOn)
     };
     for (const auto& c : cases) {
         const std::optional<QRect> fitted = FitSavedPlace(c.Saved, screens, frame);
-        EXPECT_EQ(fitted, c.Fitted) << c.What << ": " << (fitted ? fitted->x() : -1) << "," << (fitted ? fitted->y() : -1)
-                                    << " " << (fitted ? fitted->width() : -1) << "x" << (fitted ? fitted->height() : -1);
+        EXPECT_EQ(fitted, c.Fitted) << c.What << ": " << (fitted ? fitted->x() : -1) << ","
+                                    << (fitted ? fitted->y() : -1) << " " << (fitted ? fitted->width() : -1) << "x"
+                                    << (fitted ? fitted->height() : -1);
     }
 }
 

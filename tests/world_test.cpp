@@ -49,12 +49,12 @@ TEST(SpellCatalogue, HoldsTheNamesAndCostsByCatalogueIndex)
         {47, "Extravanganza", 10},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Spell(c.Index).Name, c.Name) << c.Index;
+        EXPECT_STREQ(Spell(c.Index).Name.source, c.Name) << c.Index;
         EXPECT_EQ(Spell(c.Index).Cost, c.Cost) << c.Index;
     }
-    EXPECT_EQ(AttackSpell(29).Name, "Full Healing");
-    EXPECT_EQ(DefenceSpell(0).Name, "Fireproof");
-    EXPECT_EQ(DefenceSpell(17).Name, "Extravanganza");
+    EXPECT_STREQ(AttackSpell(29).Name.source, "Full Healing");
+    EXPECT_STREQ(DefenceSpell(0).Name.source, "Fireproof");
+    EXPECT_STREQ(DefenceSpell(17).Name.source, "Extravanganza");
 
     // "Full Healing" is the dearest; four Elemental defences and "Fair Play" cost 1.
     int dearest = 0;
@@ -73,10 +73,10 @@ TEST(SpellCatalogue, HoldsTheNamesAndCostsByCatalogueIndex)
 
 TEST(Calendar, HasThirtyTournamentsInDateOrderWithTheirRestDays)
 {
-    EXPECT_EQ(CalendarEntry(0).Name, "Darkland Spring Festival");
-    EXPECT_EQ(CalendarEntry(1).Name, "Blue Hill Championships");
-    EXPECT_EQ(CalendarEntry(18).Name, "Lord Daehli's Garden Party");
-    EXPECT_EQ(CalendarEntry(29).Name, "Spellspring Season Closing");
+    EXPECT_STREQ(CalendarEntry(0).Name.source, "Darkland Spring Festival");
+    EXPECT_STREQ(CalendarEntry(1).Name.source, "Blue Hill Championships");
+    EXPECT_STREQ(CalendarEntry(18).Name.source, "Lord Daehli's Garden Party");
+    EXPECT_STREQ(CalendarEntry(29).Name.source, "Spellspring Season Closing");
 
     int perClass[5] = {};
     for (int t = 0; t < kTournamentCount; ++t)
@@ -107,11 +107,11 @@ TEST(Calendar, HasThirtyTournamentsInDateOrderWithTheirRestDays)
 
 TEST(Calendar, NamesTheSeasonsMonthsAndNoOthers)
 {
-    EXPECT_EQ(MonthName(4), "April");
-    EXPECT_EQ(MonthName(7), "July");
-    EXPECT_EQ(MonthName(10), "October");
+    EXPECT_STREQ(MonthName(4).source, "April");
+    EXPECT_STREQ(MonthName(7).source, "July");
+    EXPECT_STREQ(MonthName(10).source, "October");
     for (int month : {-1, 0, 3, 11})
-        EXPECT_TRUE(MonthName(month).empty()) << month;
+        EXPECT_FALSE(MonthName(month)) << month;
 }
 
 TEST(Calendar, ADayTakesTheOrdinalEndingOfItsNumber)
@@ -124,7 +124,7 @@ TEST(Calendar, ADayTakesTheOrdinalEndingOfItsNumber)
         {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {30, "30th"}, {31, "31th"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DayOrdinal(c.Day), c.Ordinal) << c.Day;
+        EXPECT_EQ(DayOrdinal(c.Day, EnglishTexts()), c.Ordinal) << c.Day;
 }
 
 TEST(ShopOffers, ThirtyDifferentSpellsPricedByTheirRow)

@@ -29,10 +29,17 @@ QString SoundFilePath(const QString& fileName, const QString& dataDirectory)
     return dataDirectory + QStringLiteral("/sounds/") + fileName;
 }
 
-QString HelpPagePath(HelpBook book)
+QString HelpPagePath(HelpBook book, const QString& language, const QString& dataDirectory)
 {
-    const char* page = book == HelpBook::Game ? "game.html" : "spellbook.html";
-    return DataDirectory() + QStringLiteral("/help/") + QLatin1String(page);
+    const QLatin1String page(book == HelpBook::Game ? "game.html" : "spellbook.html");
+    const QString help = dataDirectory + QStringLiteral("/help/");
+    // English is the folder's own; a translation has a folder of its own.
+    if (!language.isEmpty() && !language.contains(QLatin1Char('/'))) {
+        const QString translated = help + language + QLatin1Char('/') + page;
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return help + page;
 }
 
 QString SettingsFilePathForUser()

@@ -18,7 +18,9 @@ QStringList PluginDirectories();
 // A sound by its bare file name ("klick.wav") in the data folder; empty for
 // a name that is not a bare file name.
 QString SoundFilePath(const QString& fileName, const QString& dataDirectory = DataDirectory());
-QString HelpPagePath(HelpBook book);
+// The help page in the language (its code) when there is one, else the
+// English page.
+QString HelpPagePath(HelpBook book, const QString& language = {}, const QString& dataDirectory = DataDirectory());
 // zandrel.ini in $XDG_CONFIG_HOME (~/.config when it is unset or empty); the
 // folder is made when it is missing, so that the first highscore can be kept.
 QString SettingsFilePathForUser();

@@ -49,6 +49,7 @@ constexpr TMenuItem kViewMenu[] = {
 constexpr TMenuItem kOptionsMenu[] = {
     {C::Highscore, "&Highscore", {}, &MainForm::Highscore1Click, "highscore"},
     {C::Sound, "&Sound", {}, nullptr, {}, K::Submenu, kSoundMenu},
+    {C::Language, "&Language", {}, nullptr, {}, K::WindowList},
 };
 
 constexpr TMenuItem kHelpMenu[] = {

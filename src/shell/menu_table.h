@@ -19,7 +19,7 @@ enum class TMenuCommand {
     // View
     ZoomOne, ZoomTwo, ZoomThree, ZoomFit, SharpPixels, SmoothPixels, FullScreen, DuelRecord,
     // Options
-    Highscore, Sound, SoundOn, SoundOff,
+    Highscore, Sound, SoundOn, SoundOff, Language,
     // Help
     Contents, Spellbook, About,
 };
@@ -27,7 +27,7 @@ enum class TMenuCommand {
 // What kind of item it is: a plain command; one with a check mark; one
 // choice of the items next to it (a run of Choice items between
 // separators); a submenu of the table's items; or a submenu that the window
-// fills with what it lists (the recent savegames).
+// fills with what it lists (the recent savegames, the languages).
 enum class TMenuKind { Plain, Check, Choice, Submenu, WindowList };
 
 struct TMenuItem {

@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,11 @@
 namespace {
 
 constexpr int kRankingFloor = kMageCount;  // the lowest place of the ranking
+
+// The window's own words.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(CareerRecordWindow)
+};
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -99,7 +105,7 @@ void Plot(QChart* chart, const TPlot& plot, std::size_t tournaments, const std::
     auto* x = new QValueAxis;
     x->setRange(1, lastX);
     LabelEvenly(x, 0, lastX);
-    x->setTitleText(QStringLiteral("Tournament of the record (dashed: a new season)"));
+    x->setTitleText(Words::tr("Tournament of the record (dashed: a new season)"));
     auto* y = new QValueAxis;
     y->setRange(plot.Lowest, highest);
     LabelEvenly(y, 0, highest);
@@ -160,10 +166,9 @@ QWidget* SeasonPage(const TSeasonSummary& season, const TCareerHistory& history)
     summary->setWordWrap(true);
     layout->addWidget(summary);
     auto* table =
-        NewTable({QStringLiteral("No."), QStringLiteral("Tournament"), QStringLiteral("Class"),
-                  QStringLiteral("Ranking"), QStringLiteral("Points"), QStringLiteral("Prize"), QStringLiteral("Level"),
-                  QStringLiteral("Money"), QStringLiteral("Result"), QStringLiteral("Won"), QStringLiteral("Lost"),
-                  QStringLiteral("KO given"), QStringLiteral("KO taken")});
+        NewTable({Words::tr("No."), Words::tr("Tournament"), Words::tr("Class"), Words::tr("Ranking"),
+                  Words::tr("Points"), Words::tr("Prize"), Words::tr("Level"), Words::tr("Money"), Words::tr("Result"),
+                  Words::tr("Won"), Words::tr("Lost"), Words::tr("KO given"), Words::tr("KO taken")});
     for (const TTournamentEntry& e : history.Entries) {
         if (e.Year != season.Year)
             continue;
@@ -184,7 +189,7 @@ QWidget* SeasonPage(const TSeasonSummary& season, const TCareerHistory& history)
 
 CareerRecordWindow::CareerRecordWindow(QWidget* parent) : CareerRecordView(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Career record"));
+    setWindowTitle(Words::tr("Career record"));
     auto* layout = new QVBoxLayout(this);
     note_ = new QLabel;
     note_->setWordWrap(true);
@@ -195,28 +200,28 @@ CareerRecordWindow::CareerRecordWindow(QWidget* parent) : CareerRecordView(paren
 
     auto* charts = new QWidget;
     auto* grid = new QGridLayout(charts);
-    ranking_ = NewChart(QStringLiteral("Ranking after each tournament (1st at the top)"));
-    points_ = NewChart(QStringLiteral("Tournament points"));
-    level_ = NewChart(QStringLiteral("Level"));
-    money_ = NewChart(QStringLiteral("Money ($)"));
+    ranking_ = NewChart(Words::tr("Ranking after each tournament (1st at the top)"));
+    points_ = NewChart(Words::tr("Tournament points"));
+    level_ = NewChart(Words::tr("Level"));
+    money_ = NewChart(Words::tr("Money ($)"));
     grid->addWidget(ViewOf(ranking_), 0, 0);
     grid->addWidget(ViewOf(points_), 0, 1);
     grid->addWidget(ViewOf(level_), 1, 0);
     grid->addWidget(ViewOf(money_), 1, 1);
-    pages_->addTab(charts, QStringLiteral("Charts"));
+    pages_->addTab(charts, Words::tr("Charts"));
 
     auto* tables = new QWidget;
     auto* column = new QVBoxLayout(tables);
-    column->addWidget(new QLabel(QStringLiteral("Titles won")));
-    titles_ = NewTable({QStringLiteral("Season"), QStringLiteral("Tournament"), QStringLiteral("Class")});
+    column->addWidget(new QLabel(Words::tr("Titles won")));
+    titles_ = NewTable({Words::tr("Season"), Words::tr("Tournament"), Words::tr("Class")});
     column->addWidget(titles_);
-    column->addWidget(new QLabel(QStringLiteral("Career")));
-    totals_ = NewTable({QStringLiteral("What"), QStringLiteral("How many")});
+    column->addWidget(new QLabel(Words::tr("Career")));
+    totals_ = NewTable({Words::tr("What"), Words::tr("How many")});
     column->addWidget(totals_);
-    column->addWidget(new QLabel(QStringLiteral("Prize money by season")));
-    prizes_ = NewTable({QStringLiteral("Season"), QStringLiteral("Prize money ($)")});
+    column->addWidget(new QLabel(Words::tr("Prize money by season")));
+    prizes_ = NewTable({Words::tr("Season"), Words::tr("Prize money ($)")});
     column->addWidget(prizes_);
-    pages_->addTab(tables, QStringLiteral("Tables"));
+    pages_->addTab(tables, Words::tr("Tables"));
     fixedPages_ = pages_->count();
 
     resize(900, 640);
@@ -269,14 +274,15 @@ void CareerRecordWindow::FillTables(const TCareerHistory& history)
         AddRow(titles_, {QString::number(title.Year), Text(TournamentName(title, texts)), ClassText(title)});
 
     totals_->setRowCount(0);
-    AddRow(totals_, {QStringLiteral("Matches won"), QString::number(tables.MatchesWon)});
-    AddRow(totals_, {QStringLiteral("Matches lost"), QString::number(tables.MatchesLost)});
-    AddRow(totals_, {QStringLiteral("Knock-outs given"), QString::number(tables.KnockOutsGiven)});
-    AddRow(totals_, {QStringLiteral("Knock-outs taken"), QString::number(tables.KnockOutsTaken)});
+    AddRow(totals_, {Words::tr("Matches won"), QString::number(tables.MatchesWon)});
+    AddRow(totals_, {Words::tr("Matches lost"), QString::number(tables.MatchesLost)});
+    AddRow(totals_, {Words::tr("Knock-outs given"), QString::number(tables.KnockOutsGiven)});
+    AddRow(totals_, {Words::tr("Knock-outs taken"), QString::number(tables.KnockOutsTaken)});
     if (const auto& best = tables.BestRanking)
-        AddRow(totals_, {QStringLiteral("Best ranking"),
-                         Text(PlaceOrdinal(best->RankingPosition, texts) + ", after " + TournamentName(*best, texts) + ", season " +
-                              std::to_string(best->Year))});
+        AddRow(totals_, {Words::tr("Best ranking"),
+                         Words::tr("%1, after %2, season %3")
+                             .arg(Text(PlaceOrdinal(best->RankingPosition, texts)), Text(TournamentName(*best, texts)))
+                             .arg(best->Year)});
 
     prizes_->setRowCount(0);
     for (const TSeasonPrize& season : tables.PrizeBySeason)
@@ -295,8 +301,8 @@ void CareerRecordWindow::FillSeasonPages(const TCareerHistory& history, bool ope
     }
     const std::vector<TSeasonSummary> seasons = SeasonSummaries(history);
     for (const TSeasonSummary& season : seasons)
-        pages_->addTab(SeasonPage(season, history), QStringLiteral("Season %1").arg(season.Year) +
-                                                        (season.Complete ? QString() : QStringLiteral(" (so far)")));
+        pages_->addTab(SeasonPage(season, history),
+                       (season.Complete ? Words::tr("Season %1") : Words::tr("Season %1 (so far)")).arg(season.Year));
     if (openNewestSeason && !seasons.empty())
         pages_->setCurrentIndex(pages_->count() - 1);
     else

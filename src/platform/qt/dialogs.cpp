@@ -2,6 +2,7 @@
 
 #include "platform/qt/release_info.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,7 +13,14 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
+
+// The dialogs' own words.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+};
 
 // A dialog with a title bar and no buttons of its own on it.
 constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -22,11 +30,18 @@ void Place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(left, top, width, height);
 }
 
+// Room kept between a label and the dialog's right edge (the bevel and a
+// little more).
+constexpr int kRightRoom = 12;
+
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, parent);
     label->adjustSize();
-    label->move(left, top);
+    // A translation longer than the English the place was chosen for moves
+    // left until it fits, no further than the dialog's left edge.
+    const int fits = parent->width() - kRightRoom - label->width();
+    label->move(std::max(std::min(left, fits), kRightRoom), top);
     return label;
 }
 
@@ -80,22 +95,24 @@ void CentreOnScreen(QWidget* dialog)
 
 NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent, kDialogFlags)
 {
-    setWindowTitle(QStringLiteral("New Game"));
+    setWindowTitle(Words::tr("New Game"));
     setFixedSize(313, 214);
     AddBevel(this, 8, 8, 297, 161);
-    QLabel* nameLabel = AddLabel(this, QStringLiteral("Please enter your &name:"), 32, 16);
+    QLabel* nameLabel = AddLabel(this, Words::tr("Please enter your &name:"), 32, 16);
     edit1_ = new QLineEdit(this);
     nameLabel->setBuddy(edit1_);
     Place(edit1_, 32, 40, 249, 21);
-    auto* radioGroup1 = new QGroupBox(QStringLiteral("Difficulty"), this);
+    auto* radioGroup1 = new QGroupBox(Words::tr("Difficulty"), this);
     Place(radioGroup1, 32, 72, 249, 73);
     // Children of the dialog over the group box, so the two form one pair.
-    radioButton1_ = new QRadioButton(QStringLiteral("&Standard"), this);
+    radioButton1_ = new QRadioButton(Words::tr("&Standard"), this);
     Place(radioButton1_, 48, 96, 217, 17);
-    radioButton2_ = new QRadioButton(QStringLiteral("&Hard"), this);
+    radioButton2_ = new QRadioButton(Words::tr("&Hard"), this);
     Place(radioButton2_, 48, 120, 209, 17);
-    auto* okBtn = AddButton(this, QStringLiteral("&OK"), 79, 180);
-    auto* cancelBtn = AddButton(this, QStringLiteral("&Cancel"), 159, 180);
+    //: A button 75 pixels wide.
+    auto* okBtn = AddButton(this, Words::tr("&OK"), 79, 180);
+    //: A button 75 pixels wide.
+    auto* cancelBtn = AddButton(this, Words::tr("&Cancel"), 159, 180);
     okBtn->setDefault(true);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -120,12 +137,14 @@ std::optional<NewGameChoice> NewGameDialog::Run()
 HighscoreDialog::HighscoreDialog(QWidget* parent)
     : QDialog(parent, kDialogFlags | Qt::WindowContextHelpButtonHint)
 {
-    setWindowTitle(QStringLiteral("Highscore"));
+    setWindowTitle(Words::tr("Highscore"));
     setFixedSize(313, 272);
     AddBevel(this, 8, 8, 297, 209);
-    AddLabel(this, QStringLiteral("Years"), 192, 24);
-    AddLabel(this, QStringLiteral("Total Points"), 232, 24);
-    auto* okBtn = AddButton(this, QStringLiteral("&OK"), 119, 236);
+    //: The heading of a column of two-digit numbers: a short word.
+    AddLabel(this, Words::tr("Years"), 192, 24);
+    //: The heading of the last column, beside "Years": at most about 12 letters.
+    AddLabel(this, Words::tr("Total Points"), 232, 24);
+    auto* okBtn = AddButton(this, Words::tr("&OK"), 119, 236);
     okBtn->setDefault(true);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -173,21 +192,23 @@ void HighscoreDialog::Run(const HighscoreTexts& texts)
 
 InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent, kDialogFlags | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(Words::tr("Information"));
     setFixedSize(313, 264);
     setModal(false);
     AddBevel(this, 8, 8, 297, 209);
-    AddLabel(this, QStringLiteral("The Zandrel Championships"), 63, 16);
-    AddLabel(this, QStringLiteral("V1.01 Win95 Edition"), 108, 40);
+    // The box's lines are about 280 pixels wide at most.
+    AddLabel(this, Words::tr("The Zandrel Championships"), 63, 16);
+    AddLabel(this, Words::tr("V1.01 Win95 Edition"), 108, 40);
     // This edition's own version and licence, in the empty middle of the box.
-    AddCentredLabel(this, QStringLiteral("Linux edition, version %1").arg(QLatin1String(kGameVersion)), 72);
-    AddCentredLabel(this, QStringLiteral("Free software under the GNU GPL,"), 100);
-    AddCentredLabel(this, QStringLiteral("version 3 or later (%1);").arg(QLatin1String(kGameLicence)), 116);
-    AddCentredLabel(this, QStringLiteral("it comes with NO WARRANTY."), 132);
-    AddLabel(this, QStringLiteral("Additional Graphic Design"), 95, 160);
-    AddLabel(this, QStringLiteral("Pictures redrawn"), 124, 176);
-    AddLabel(this, QStringLiteral("by the Zandrel team"), 116, 192);
-    auto* okBtn = AddButton(this, QStringLiteral("OK"), 119, 228);
+    AddCentredLabel(this, Words::tr("Linux edition, version %1").arg(QLatin1String(kGameVersion)), 72);
+    //: The first of three lines of about 40 letters each.
+    AddCentredLabel(this, Words::tr("Free software under the GNU GPL,"), 100);
+    AddCentredLabel(this, Words::tr("version 3 or later (%1);").arg(QLatin1String(kGameLicence)), 116);
+    AddCentredLabel(this, Words::tr("it comes with NO WARRANTY."), 132);
+    AddLabel(this, Words::tr("Additional Graphic Design"), 95, 160);
+    AddLabel(this, Words::tr("Pictures redrawn"), 124, 176);
+    AddLabel(this, Words::tr("by the Zandrel team"), 116, 192);
+    auto* okBtn = AddButton(this, Words::tr("OK"), 119, 228);
     okBtn->setDefault(true);
     // Hidden, never destroyed: the box lives as long as the game.
     connect(okBtn, &QPushButton::clicked, this, &QDialog::hide);

@@ -2,6 +2,7 @@
 
 #include "platform/data_paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QScrollBar>
@@ -10,9 +11,15 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+namespace {
+
+QString HelpTitle() { return QCoreApplication::translate("Help", "Zandrel Help"); }
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent, const QString& language) : QWidget(parent, Qt::Window), language_(language)
 {
-    setWindowTitle(QStringLiteral("Zandrel Help"));
+    setWindowTitle(HelpTitle());
     resize(640, 560);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
@@ -24,13 +31,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         new QShortcut(keys, this, [this] { close(); });
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Zandrel Help") : title);
+        setWindowTitle(title.isEmpty() ? HelpTitle() : title);
     });
 }
 
 void HelpWindow::Open(HelpBook book)
 {
-    const QString path = HelpPagePath(book);
+    const QString path = HelpPagePath(book, language_);
     if (QFileInfo(path).isFile()) {
         const QUrl page = QUrl::fromLocalFile(path);
         if (browser_->source() != page)
@@ -38,8 +45,11 @@ void HelpWindow::Open(HelpBook book)
         // A page opened before starts again at its contents.
         browser_->verticalScrollBar()->setValue(0);
     } else {
-        browser_->setHtml(QStringLiteral("<p>The help page %1 could not be found.</p>").arg(path.toHtmlEscaped()));
-        setWindowTitle(QStringLiteral("Zandrel Help"));
+        browser_->setHtml(QStringLiteral("<p>%1</p>")
+                              .arg(QCoreApplication::translate("Help", "The help page %1 could not be found.")
+                                       .arg(path)
+                                       .toHtmlEscaped()));
+        setWindowTitle(HelpTitle());
     }
     show();
     raise();

@@ -1,6 +1,7 @@
 #pragma once
 // The game's help: its own pages ("game" and "spellbook") from the data
-// folder, shown in a window of their own beside the game.
+// folder, in the game's language when they are translated, shown in a
+// window of their own beside the game.
 
 #include "core/host.h"
 
@@ -10,10 +11,12 @@ class QTextBrowser;
 
 class HelpWindow : public QWidget {
 public:
-    explicit HelpWindow(QWidget* parent);
+    // language: the code of the language the game speaks.
+    HelpWindow(QWidget* parent, const QString& language);
     // Shows the page from its beginning, the contents.
     void Open(HelpBook book);
 
 private:
+    QString language_;
     QTextBrowser* browser_;
 };

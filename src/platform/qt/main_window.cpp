@@ -8,6 +8,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/language_menu.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/plugin_loading.h"
 #include "platform/text_files.h"
@@ -44,7 +45,7 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-constexpr const char* kGameName = "Zandrel Championships";
+QString GameName() { return QCoreApplication::translate("Window", "Zandrel Championships"); }
 
 // The longest the start sound waits for the first screen to show.
 constexpr int kFirstShowWaitMs = 500;
@@ -53,12 +54,17 @@ constexpr int kFirstShowWaitMs = 500;
 constexpr int kSettleMs = 1000;
 
 // The savegames first; "All Files" means every file, with or without a dot.
-const QStringList kSavegameFilters = {QStringLiteral("Zandrel Savegame (*.sav)"), QStringLiteral("All Files (*)")};
+QStringList SavegameFilters()
+{
+    return {QCoreApplication::translate("Dialogs", "Zandrel Savegame (*.sav)"),
+            QCoreApplication::translate("Dialogs", "All Files (*)")};
+}
 
 }  // namespace
 
-MainWindow::MainWindow(std::uint32_t seed)
-    : g_(std::make_unique<TGameState>()),
+MainWindow::MainWindow(std::uint32_t seed, const QString& language)
+    : language_(language),
+      g_(std::make_unique<TGameState>()),
       form_(*g_, *this),
       canvas_(stage_,
               [this](const QRegion& changed) {
@@ -129,13 +135,16 @@ void MainWindow::BuildMenu()
         const TGameState::TContinueOffer& offer = form_.State().ContinueOffer;
         std::optional<RecentSavegames::Continuation> continuation;
         if (!offer.Path.empty())
-            continuation = RecentSavegames::Continuation{
-                QStringLiteral("Continue: %1, year %2").arg(QString::fromStdString(offer.Name)).arg(offer.Year),
-                [this] { form_.ContinueClick(); }};
+            continuation = RecentSavegames::Continuation{QCoreApplication::translate("Window", "Continue: %1, year %2")
+                                                             .arg(QString::fromStdString(offer.Name))
+                                                             .arg(offer.Year),
+                                                         [this] { form_.ContinueClick(); }};
         recent_.FillMenu(*recentMenu_, [this](const QString& path) { OpenRecent(path); }, continuation);
     };
     connect(recentMenu_, &QMenu::aboutToShow, this, fillRecent);
     fillRecent();
+    FillLanguageMenu(*built.Lists.at(TMenuCommand::Language), ReadLanguageChoice(ReadSettingsFile(*this)),
+                     [this](const std::optional<std::string>& code) { ChooseLanguage(code); });
     SetSoundMenuChecked(true);
 }
 
@@ -145,7 +154,7 @@ MsgAnswer MainWindow::ShowMessage(std::string_view text, std::string_view captio
                                   MsgIcon icon)
 {
     // Without a caption the box would be titled with the program file's name.
-    const QString title = caption.empty() ? QString::fromLatin1(kGameName) : ToQString(caption);
+    const QString title = caption.empty() ? GameName() : ToQString(caption);
     QMessageBox box(ToQtIcon(icon), title, ToQString(text),
                     buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
     const int answer = box.exec();
@@ -178,9 +187,10 @@ void MainWindow::ShowCareerRecord()
         auto* plugin = LoadPlugin<CareerRecordPlugin>(QLatin1String(kCareerRecordPluginName), whyNot);
         if (!plugin) {
             qWarning("zandrel: the career record cannot be shown: %s", qUtf8Printable(whyNot));
-            QMessageBox::warning(this, QStringLiteral("Career record"),
-                                 QStringLiteral("The career record cannot be shown: its window could not be "
-                                                "loaded.\n\n%1")
+            QMessageBox::warning(this, QCoreApplication::translate("Window", "Career record"),
+                                 QCoreApplication::translate("Window",
+                                                             "The career record cannot be shown: its window could "
+                                                             "not be loaded.\n\n%1")
                                      .arg(whyNot));
             return;
         }
@@ -314,7 +324,7 @@ std::optional<std::string> MainWindow::AskFileName(bool save)
     QFileDialog dialog(this, QString(), recent_.DialogFolder(CareersFolder()));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(kSavegameFilters);
+    dialog.setNameFilters(SavegameFilters());
     dialog.setDefaultSuffix(QStringLiteral("sav"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -348,7 +358,7 @@ void MainWindow::ShowAbout()
 void MainWindow::OpenHelp(HelpBook book)
 {
     if (!help_)
-        help_ = new HelpWindow(this);
+        help_ = new HelpWindow(this, language_);
     help_->Open(book);
 }
 

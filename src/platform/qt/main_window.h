@@ -39,7 +39,9 @@ class QMenu;
 
 class MainWindow : public QMainWindow, public Host {
 public:
-    explicit MainWindow(std::uint32_t seed);
+    // language: the code of the language the window's texts were
+    // translated to (the help pages follow it).
+    explicit MainWindow(std::uint32_t seed, const QString& language = QStringLiteral("en"));
     ~MainWindow() override;
 
     // Host.
@@ -136,7 +138,10 @@ private:
     void FollowCareerRecord();
 
     void OpenRecent(const QString& path);
+    // Options > Language: kept for the next start (nothing: the system's).
+    void ChooseLanguage(const std::optional<std::string>& code);
 
+    QString language_;
     std::unique_ptr<TGameState> g_;
     MainForm form_;
     QImage stage_;

@@ -1,5 +1,6 @@
 #include "platform/qt/recent_savegames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -86,5 +87,5 @@ void RecentSavegames::FillMenu(QMenu& menu, const std::function<void(const QStri
         menu.addAction(QStringLiteral("&%1 %2").arg(n).arg(text), &menu, [open, path] { open(path); });
     }
     if (n == 0 && !continuation)
-        menu.addAction(QStringLiteral("(none)"))->setEnabled(false);
+        menu.addAction(QCoreApplication::translate("Window", "(none)"))->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include "platform/translated_text.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
@@ -20,7 +21,7 @@ constexpr int kRecordPanelWidth = 320;
 
 RecordPanel::RecordPanel(QMainWindow& window)
     : window_(window),
-      dock_(new QDockWidget(QStringLiteral("Duel record"), &window)),
+      dock_(new QDockWidget(QCoreApplication::translate("Window", "Duel record"), &window)),
       text_(new QPlainTextEdit(dock_)),
       status_(new QLabel(&window))
 {

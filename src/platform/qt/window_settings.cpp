@@ -83,6 +83,24 @@ void WriteDuelRecordShown(TSettingsFile& file, bool shown)
     file.SetValue(kWindowSection, "DuelRecord", shown ? "1" : "0");
 }
 
+std::optional<std::string> ReadLanguageChoice(const TSettingsFile& file)
+{
+    const std::optional<std::string> code = file.Value(kWindowSection, "Language");
+    if (!code || !FindLanguage(*code))
+        return std::nullopt;
+    return code;
+}
+
+void WriteLanguageChoice(TSettingsFile& file, const std::optional<std::string>& code)
+{
+    file.SetValue(kWindowSection, "Language", code.value_or(""));
+}
+
+std::string StartLanguage(const TSettingsFile& file, const EnvironmentLookup& lookup)
+{
+    return ReadLanguageChoice(file).value_or(std::string(LanguageFromEnvironment(lookup)));
+}
+
 bool RoomForPanel(QSize areaSize, StageZoom zoom, int panelWidth)
 {
     // The stage as the whole area shows it: at the zoom's size when that

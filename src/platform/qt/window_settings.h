@@ -6,11 +6,13 @@
 #include "persistence/settings_file.h"
 #include "platform/scaled_pictures.h"
 #include "platform/stage_geometry.h"
+#include "platform/translations.h"
 
 #include <QRect>
 #include <QString>
 
 #include <optional>
+#include <string>
 
 struct WindowSettings {
     // The normal (not full-screen) window's game area and menu, in logical
@@ -31,6 +33,15 @@ void WriteWindowSettings(TSettingsFile& file, const WindowSettings& settings);
 // never said (the panel then shows when there is room for it).
 std::optional<bool> ReadDuelRecordShown(const TSettingsFile& file);
 void WriteDuelRecordShown(TSettingsFile& file, bool shown);
+
+// The language chosen in Options > Language, by its code; nothing for the
+// system's language (also when the value is not a language of the game, as
+// after a hand edit: the game then speaks as on its first run). Writing
+// nothing leaves the value empty.
+std::optional<std::string> ReadLanguageChoice(const TSettingsFile& file);
+void WriteLanguageChoice(TSettingsFile& file, const std::optional<std::string>& code);
+// The language the game starts in: the one chosen, else the system's.
+std::string StartLanguage(const TSettingsFile& file, const EnvironmentLookup& lookup = SystemEnvironment);
 
 // Whether a panel of panelWidth logical pixels fits beside the stage in a
 // game area of areaSize without making the stage smaller than the zoom

@@ -1,12 +1,15 @@
 // The window's view of the stage: the zoom, the pictures' filter, full
-// screen, the window's size that follows them, and its place between runs.
+// screen, the window's size that follows them, and its place and language
+// between runs.
 
 #include "platform/qt/game_view.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/stage_image.h"
 #include "platform/stage_geometry.h"
+#include "platform/translations.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -260,4 +263,21 @@ void MainWindow::SaveWindow()
     WriteWindowSettings(file, settings);
     WriteDuelRecordShown(file, recordPanel_->Shown());
     WriteSettingsFile(*this, file);
+}
+
+void MainWindow::ChooseLanguage(const std::optional<std::string>& code)
+{
+    TSettingsFile file = ReadSettingsFile(*this);
+    WriteLanguageChoice(file, code);
+    if (!WriteSettingsFile(*this, file)) {
+        ShowNotice(QCoreApplication::translate("Options", "The language could not be kept: the settings file %1 "
+                                                          "cannot be written.")
+                       .arg(QString::fromStdString(SettingsFilePath()))
+                       .toStdString());
+        return;
+    }
+    const Language* next = FindLanguage(code ? *code : std::string(LanguageFromEnvironment()));
+    ShowNotice(QCoreApplication::translate("Options", "Language: %1, from the next start.")
+                   .arg(QString::fromUtf8(next->OwnName.data(), static_cast<qsizetype>(next->OwnName.size())))
+                   .toStdString());
 }

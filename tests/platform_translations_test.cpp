@@ -1,0 +1,172 @@
+// Which language the system asks for, and what installing one does.
+
+#include "platform/data_paths.h"
+#include "platform/qt/language_menu.h"
+#include "platform/translations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Translations, TheSystemsLanguageFromItsVariables)
+{
+    using Variables = std::map<std::string, std::string>;
+    const struct {
+        const char* What;
+        Variables Set;
+        std::string_view Code;
+    } cases[] = {
+        {"nothing set", {}, "en"},
+        {"all empty", {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", ""}}, "en"},
+        {"a list: its first", {{"LANGUAGE", "de:fr"}, {"LANG", "es_ES.UTF-8"}}, "de"},
+        {"a list: its first known", {{"LANGUAGE", "xx:pt_BR:fr"}, {"LANG", "de_DE"}}, "fr"},
+        {"an empty entry in the list", {{"LANGUAGE", ":es"}}, "es"},
+        {"LC_ALL with encoding", {{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {"LC_MESSAGES before LANG", {{"LC_MESSAGES", "es_MX"}, {"LANG", "de_DE"}}, "es"},
+        {"LANG alone", {{"LANG", "es_ES"}}, "es"},
+        {"a modifier", {{"LANG", "de_DE@euro"}}, "de"},
+        {"a language without a country", {{"LANG", "fr"}}, "fr"},
+        {"English", {{"LANG", "en_GB.UTF-8"}}, "en"},
+        {"the C locale", {{"LC_ALL", "C"}, {"LANG", "de_DE"}}, "en"},
+        {"C.UTF-8", {{"LANG", "C.UTF-8"}}, "en"},
+        {"POSIX", {{"LANG", "POSIX"}}, "en"},
+        {"unknown: the next variable's", {{"LC_ALL", "xx_YY"}, {"LANG", "de_DE"}}, "de"},
+        {"unknown everywhere", {{"LANGUAGE", "xx"}, {"LANG", "xx_YY.UTF-8"}}, "en"},
+        {"a code in capitals", {{"LANG", "DE_de"}}, "de"},
+        {"not a locale at all", {{"LANG", "../../etc"}}, "en"},
+    };
+    for (const auto& c : cases) {
+        const auto lookup = [&](const char* name) {
+            const auto found = c.Set.find(name);
+            return found != c.Set.end() ? found->second : std::string();
+        };
+        EXPECT_EQ(LanguageFromEnvironment(lookup), c.Code) << c.What;
+    }
+}
+
+TEST(Translations, EveryLanguageByItsOwnNameOnce)
+{
+    ASSERT_FALSE(Languages().empty());
+    EXPECT_EQ(Languages().front().Code, kSourceLanguage);
+    for (const Language& language : Languages()) {
+        EXPECT_EQ(FindLanguage(language.Code), &language);
+        EXPECT_FALSE(language.OwnName.empty());
+    }
+    EXPECT_EQ(FindLanguage(""), nullptr);
+    EXPECT_EQ(FindLanguage("xx"), nullptr);
+    EXPECT_EQ(FindLanguage("DE"), nullptr) << "codes are written as the files are named";
+}
+
+// A translated help page where there is one, else the English page.
+TEST(Translations, TheHelpPageInTheLanguageOrEnglish)
+{
+    const QTemporaryDir data;
+    QDir(data.path()).mkpath(QStringLiteral("help/de"));
+    for (const char* page : {"help/game.html", "help/spellbook.html", "help/de/game.html"}) {
+        QFile file(data.filePath(QLatin1String(page)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString help = data.path() + QStringLiteral("/help/");
+    const struct {
+        HelpBook Book;
+        const char* Language;
+        QString Path;
+    } cases[] = {
+        {HelpBook::Game, "de", help + QStringLiteral("de/game.html")},
+        {HelpBook::Spellbook, "de", help + QStringLiteral("spellbook.html")},  // not translated yet
+        {HelpBook::Game, "fr", help + QStringLiteral("game.html")},            // no folder at all
+        {HelpBook::Game, "en", help + QStringLiteral("game.html")},
+        {HelpBook::Game, "", help + QStringLiteral("game.html")},
+        {HelpBook::Game, "de/../de", help + QStringLiteral("game.html")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpPagePath(c.Book, QLatin1String(c.Language), data.path()), c.Path) << c.Language;
+}
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "platform_translations_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Each test starts without a translation.
+void RemoveTranslations()
+{
+    for (QTranslator* translator : Application().findChildren<QTranslator*>())
+        delete translator;
+}
+
+QString QtCancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
+
+TEST(Translations, EnglishOrAMissingTranslationLeavesEveryTextEnglish)
+{
+    RemoveTranslations();
+    const QTemporaryDir empty;
+    EXPECT_TRUE(InstallTranslations(Application(), "en", empty.path()));
+    EXPECT_FALSE(InstallTranslations(Application(), "xx", empty.path()));
+    EXPECT_FALSE(InstallTranslations(Application(), "de", empty.path())) << "no zandrel_de.qm there";
+    // Not Qt's buttons alone in German in an English game.
+    EXPECT_EQ(QtCancel(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(Application().findChildren<QTranslator*>().isEmpty());
+}
+
+// Options > Language: the system's language first, then each language by
+// its own name with a letter of its own, the choice checked; choosing
+// hands over the code.
+TEST(LanguageMenu, ListsTheLanguagesAndHandsOverTheChoice)
+{
+    Application();
+    for (const std::optional<std::string>& chosen : {std::optional<std::string>(), std::optional<std::string>("fr")}) {
+        QMenu menu;
+        std::vector<std::optional<std::string>> chosenNow;
+        FillLanguageMenu(menu, chosen, [&](const std::optional<std::string>& code) { chosenNow.push_back(code); });
+        FillLanguageMenu(menu, chosen, [&](const std::optional<std::string>& code) { chosenNow.push_back(code); });
+
+        QStringList names;
+        QString letters;
+        QList<QAction*> languages;
+        for (QAction* action : menu.actions()) {
+            if (!action->isCheckable())
+                continue;
+            languages.append(action);
+            QString text = action->text();
+            const qsizetype mark = text.indexOf(QLatin1Char('&'));
+            ASSERT_GE(mark, 0) << text.toStdString();
+            EXPECT_FALSE(letters.contains(text[mark + 1].toLower())) << text.toStdString() << " shares its letter";
+            letters.append(text[mark + 1].toLower());
+            names.append(text.remove(QLatin1Char('&')));
+        }
+        EXPECT_EQ(names, (QStringList{QStringLiteral("System language"), QStringLiteral("English"),
+                                      QStringLiteral("Deutsch"), QStringLiteral("Français"), QStringLiteral("Español")}))
+            << "filled twice, listed once";
+        for (qsizetype i = 0; i < languages.size(); ++i)
+            EXPECT_EQ(languages[i]->isChecked(), i == (chosen ? 3 : 0)) << names[i].toStdString();
+        EXPECT_TRUE(std::ranges::any_of(menu.actions(), [](QAction* a) { return !a->isEnabled(); }))
+            << "no word of when a change takes effect";
+
+        languages[2]->trigger();
+        languages[0]->trigger();
+        EXPECT_EQ(chosenNow, (std::vector<std::optional<std::string>>{"de", std::nullopt}));
+        EXPECT_TRUE(languages[0]->isChecked());
+        EXPECT_FALSE(languages[2]->isChecked());
+    }
+}
+
+}  // namespace
