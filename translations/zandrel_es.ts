@@ -127,6 +127,149 @@
     </message>
 </context>
 <context>
+    <name>CareerRecordWindow</name>
+    <message>
+        <source>Tournament of the record (dashed: a new season)</source>
+        <translation>Torneo de la trayectoria (discontinua: nueva temporada)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>Torneo</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>Premio</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganados</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidos</translation>
+    </message>
+    <message>
+        <source>KO given</source>
+        <translation>K.O. dados</translation>
+    </message>
+    <message>
+        <source>KO taken</source>
+        <translation>K.O. recibidos</translation>
+    </message>
+    <message>
+        <source>Career record</source>
+        <translation>Trayectoria</translation>
+    </message>
+    <message>
+        <source>Ranking after each tournament (1st at the top)</source>
+        <translation>Ranking tras cada torneo (el 1.º arriba)</translation>
+    </message>
+    <message>
+        <source>Tournament points</source>
+        <translation>Puntos de torneo</translation>
+    </message>
+    <message>
+        <source>Money ($)</source>
+        <translation>Dinero ($)</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Titles won</source>
+        <translation>Títulos ganados</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Temporada</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Carrera</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>Cuántos</translation>
+    </message>
+    <message>
+        <source>Prize money by season</source>
+        <translation>Premios por temporada</translation>
+    </message>
+    <message>
+        <source>Prize money ($)</source>
+        <translation>Premios ($)</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Combates ganados</translation>
+    </message>
+    <message>
+        <source>Matches lost</source>
+        <translation>Combates perdidos</translation>
+    </message>
+    <message>
+        <source>Knock-outs given</source>
+        <translation>K.O. dados</translation>
+    </message>
+    <message>
+        <source>Knock-outs taken</source>
+        <translation>K.O. recibidos</translation>
+    </message>
+    <message>
+        <source>Best ranking</source>
+        <translation>Mejor puesto en el ranking</translation>
+    </message>
+    <message>
+        <source>%1, after %2, season %3</source>
+        <translation>%1, tras %2, temporada %3</translation>
+    </message>
+    <message>
+        <source>Season %1</source>
+        <translation>Temporada %1</translation>
+    </message>
+    <message>
+        <source>Season %1 (so far)</source>
+        <translation>Temporada %1 (hasta ahora)</translation>
+    </message>
+</context>
+<context>
     <name>DayOrdinals</name>
     <message>
         <source>1st</source>
@@ -147,6 +290,106 @@
     <message>
         <source>%1th</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Please enter your &amp;name:</source>
+        <translation>Escribe el nombre de tu &amp;mago:</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>A button 75 pixels wide.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <extracomment>The heading of a column of two-digit numbers: a short word.</extracomment>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <extracomment>The heading of the last column, beside &quot;Years&quot;: at most about 12 letters.</extracomment>
+        <translation>Puntos totales</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>The Zandrel Championships</source>
+        <translation>Los Campeonatos de Zandrel</translation>
+    </message>
+    <message>
+        <source>V1.01 Win95 Edition</source>
+        <translation>V1.01 Edición Win95</translation>
+    </message>
+    <message>
+        <source>Linux edition, version %1</source>
+        <translation>Edición para Linux, versión %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <extracomment>The first of three lines of about 40 letters each.</extracomment>
+        <translation>Software libre bajo la GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later (%1);</source>
+        <translation>versión 3 o posterior (%1);</translation>
+    </message>
+    <message>
+        <source>it comes with NO WARRANTY.</source>
+        <translation>se distribuye SIN NINGUNA GARANTÍA.</translation>
+    </message>
+    <message>
+        <source>Additional Graphic Design</source>
+        <translation>Diseño gráfico adicional</translation>
+    </message>
+    <message>
+        <source>Pictures redrawn</source>
+        <translation>Imágenes redibujadas</translation>
+    </message>
+    <message>
+        <source>by the Zandrel team</source>
+        <translation>por el equipo de Zandrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Zandrel Savegame (*.sav)</source>
+        <translation>Partida guardada de Zandrel (*.sav)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -417,6 +660,17 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Zandrel Help</source>
+        <translation>Ayuda de Zandrel</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be found.</source>
+        <translation>No se ha encontrado la página de ayuda %1.</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Esc</source>
@@ -658,6 +912,25 @@
     <message>
         <source>October</source>
         <translation>octubre</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>A change takes effect at the next start.</source>
+        <translation>El cambio se aplica la próxima vez que se abra el juego.</translation>
+    </message>
+    <message>
+        <source>The language could not be kept: the settings file %1 cannot be written.</source>
+        <translation>No se ha podido guardar el idioma: no se puede escribir el archivo de configuración %1.</translation>
+    </message>
+    <message>
+        <source>Language: %1, from the next start.</source>
+        <translation>Idioma: %1, a partir de la próxima vez que se abra el juego.</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1806,37 @@ Tú: %4 / %5 %3 ahora; después, %6</translation>
     <message>
         <source>Player data</source>
         <translation>Mis datos</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Zandrel Championships</source>
+        <translation>Campeonatos de Zandrel</translation>
+    </message>
+    <message>
+        <source>Continue: %1, year %2</source>
+        <translation>Continuar: %1, año %2</translation>
+    </message>
+    <message>
+        <source>Career record</source>
+        <translation>Trayectoria</translation>
+    </message>
+    <message>
+        <source>The career record cannot be shown: its window could not be loaded.
+
+%1</source>
+        <translation>No se puede mostrar la trayectoria: no se ha podido cargar su ventana.
+
+%1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Duel record</source>
+        <translation>Crónica de duelos</translation>
     </message>
 </context>
 <context>
