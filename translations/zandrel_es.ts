@@ -130,7 +130,7 @@
     <name>CareerRecordWindow</name>
     <message>
         <source>Tournament of the record (dashed: a new season)</source>
-        <translation>Torneo de la trayectoria (discontinua: nueva temporada)</translation>
+        <translation>Torneo (línea discontinua: temporada nueva)</translation>
     </message>
     <message>
         <source>No.</source>
