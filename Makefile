@@ -24,8 +24,10 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
 # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
+# lrelease builds the translations (lupdate refreshes them); Qt's own
+# translations give the standard dialogs' buttons in the player's language.
 GAME_PACKAGES := build-essential cmake ccache pkgconf qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev \
-	libgl-dev libpulse-dev fonts-liberation
+	libgl-dev libpulse-dev fonts-liberation qt6-l10n-tools qt6-translations-l10n
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool x11-apps openbox pulseaudio pulseaudio-utils \

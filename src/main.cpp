@@ -42,6 +42,13 @@ int main(int argc, char** argv)
         // No window and no display needed: the screen is painted offscreen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        // English unless the command line asks for a language, whatever the
+        // system's: a script's log is the same on every machine.
+        if (line->Language && !InstallTranslations(app, *line->Language)) {
+            std::cerr << "zandrel: no translation to " << *line->Language << " in "
+                      << TranslationsDirectory().toStdString() << '\n';
+            return 1;
+        }
         return RunScriptMode(*line->ScriptPath, seed, std::cout, std::cerr, line->RecordPath, line->AutosaveFolder);
     }
 

@@ -2,6 +2,8 @@
 
 #include "platform/data_paths.h"
 #include "platform/qt/language_menu.h"
+#include "platform/translated_text.h"
+#include "shell/menu_table.h"
 #include "platform/translations.h"
 
 #include <QAction>
@@ -15,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +129,67 @@ TEST(Translations, EnglishOrAMissingTranslationLeavesEveryTextEnglish)
     // Not Qt's buttons alone in German in an English game.
     EXPECT_EQ(QtCancel(), QStringLiteral("Cancel"));
     EXPECT_TRUE(Application().findChildren<QTranslator*>().isEmpty());
+}
+
+// The letter after the one "&" of a label ("&&" is an ampersand shown), lower
+// case; none when there is not exactly one.
+std::optional<QChar> Mnemonic(const QString& label)
+{
+    std::optional<QChar> letter;
+    for (qsizetype at = 0; at + 1 < label.size(); ++at) {
+        if (label[at] != QLatin1Char('&'))
+            continue;
+        if (label[at + 1] == QLatin1Char('&')) {
+            ++at;
+            continue;
+        }
+        if (letter)
+            return std::nullopt;
+        letter = label[at + 1].toLower();
+    }
+    return letter;
+}
+
+// Every language the game ships: its translation loads from the data folder,
+// and in it every menu reaches each of its items (and the bar each menu) by
+// a letter of its own.
+TEST(Translations, EveryMenuByALetterOfItsOwnInEveryLanguage)
+{
+    for (const Language& language : Languages()) {
+        RemoveTranslations();
+        ASSERT_TRUE(InstallTranslations(Application(), language.Code)) << language.Code << " in "
+                                                                       << TranslationsDirectory().toStdString();
+        // Qt's own, for the standard dialogs' buttons.
+        if (language.Code != kSourceLanguage)
+            EXPECT_NE(QtCancel(), QStringLiteral("Cancel")) << language.Code;
+        const auto label = [](Translatable text) { return QString::fromStdString(TranslatedText(text)); };
+        const auto letterOf = [&](Translatable text) {
+            const std::optional<QChar> letter = Mnemonic(label(text));
+            EXPECT_TRUE(letter) << language.Code << ": " << label(text).toStdString() << " has no one letter";
+            return letter.value_or(QChar());
+        };
+        const std::function<void(std::span<const TMenuItem>, const QString&)> check =
+            [&](std::span<const TMenuItem> items, const QString& where) {
+                QString letters;
+                for (const TMenuItem& item : items) {
+                    if (item.Command == TMenuCommand::Separator)
+                        continue;
+                    const QChar letter = letterOf(item.Label);
+                    EXPECT_FALSE(letters.contains(letter)) << language.Code << ": " << label(item.Label).toStdString()
+                                                           << " shares its letter in " << where.toStdString();
+                    letters.append(letter);
+                    check(item.Submenu, label(item.Label));
+                }
+            };
+        QString titles;
+        for (const TMenu& menu : MenuBar()) {
+            const QChar letter = letterOf(menu.Title);
+            EXPECT_FALSE(titles.contains(letter)) << language.Code << ": " << label(menu.Title).toStdString();
+            titles.append(letter);
+            check(menu.Items, label(menu.Title));
+        }
+    }
+    RemoveTranslations();
 }
 
 // Options > Language: the system's language first, then each language by

@@ -93,8 +93,9 @@ TEST(ScreenKeys, TheHelpListsEveryShortcutOfTheMenu)
     const std::function<void(std::span<const TMenuItem>)> check = [&](std::span<const TMenuItem> items) {
         for (const TMenuItem& item : items) {
             if (item.Shortcut) {
-                EXPECT_NE(keyPage.find("<tr><td>" + KeyText(item.Shortcut, EnglishTexts()) + "</td>", everywhere), std::string::npos)
-                    << "the help does not list " << KeyText(item.Shortcut, EnglishTexts()) << " for " << item.Label;
+                EXPECT_NE(keyPage.find("<tr><td>" + KeyText(item.Shortcut, EnglishTexts()) + "</td>", everywhere),
+                          std::string::npos)
+                    << "the help does not list " << KeyText(item.Shortcut, EnglishTexts()) << " for " << item.Label.source;
             }
             check(item.Submenu);
         }

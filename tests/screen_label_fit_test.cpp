@@ -1,18 +1,24 @@
-// Every button's label stays inside its face in the game's own font, at the
-// zooms and scale factors the window meets: its ink keeps grey between
-// itself and the black edge, and its opaque text cell leaves the edge whole.
+// Every button's label stays inside its face in the game's own font, in
+// every language the game speaks, at the zooms and scale factors the window
+// meets: its ink keeps grey between itself and the black edge, and its
+// opaque text cell leaves the edge whole.
 // The table alone cannot show this: it depends on the font's real widths.
 // So does where the calendar cuts its names.
 
+#include "core/drawing_kit.h"
 #include "core/screen_button.h"
 #include "platform/image_canvas.h"
+#include "platform/translations.h"
 #include "season/calendar_screen.h"
 #include "support/gui_application.h"
 #include "support/recording_canvas.h"
 #include "support/screen_state.h"
 #include "support/screen_tables.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -59,9 +65,32 @@ Margins LabelMargins(const QImage& image, const TRect& face, int inset, double s
     return {firstInk - innerLeft, innerRight - 1 - lastInk};
 }
 
-TEST(ScreenLabelFit, EveryLabelKeepsGreyBetweenItsInkAndTheFaceEdgeAtEveryZoom)
+// The game's translation of a language installed for the test's time.
+class InstalledTranslation {
+public:
+    explicit InstalledTranslation(std::string_view code)
+    {
+        if (code == kSourceLanguage)
+            return;
+        const QString file = QStringLiteral("zandrel_%1.qm").arg(QString::fromUtf8(code.data(), code.size()));
+        loaded_ = translator_.load(file, TranslationsDirectory()) && QCoreApplication::installTranslator(&translator_);
+    }
+    ~InstalledTranslation()
+    {
+        if (loaded_)
+            QCoreApplication::removeTranslator(&translator_);
+    }
+    InstalledTranslation(const InstalledTranslation&) = delete;
+    InstalledTranslation& operator=(const InstalledTranslation&) = delete;
+    bool Loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+void ExpectLabelsFit(const std::string& language)
 {
-    EnsureGuiApplication();
     const TGameState g;
     for (const double scale : {1.0, 1.25, 1.5, 2.0, 3.0}) {
         for (const ScreenTable& screen : kScreenTables) {
@@ -78,10 +107,38 @@ TEST(ScreenLabelFit, EveryLabelKeepsGreyBetweenItsInkAndTheFaceEdgeAtEveryZoom)
                 const Margins m = LabelMargins(image, button.FaceRect, FaceInset(button.Face), scale);
                 // Three stage pixels of grey, as the screen's device pixels allow.
                 const int room = static_cast<int>(std::floor(3 * scale));
-                EXPECT_GE(m.Left, room) << screen.Name << " " << button.Label.Text.source << " x" << scale;
-                EXPECT_GE(m.Right, room) << screen.Name << " " << button.Label.Text.source << " x" << scale;
+                const std::string label = canvas.Text(button.Label.Text) +
+                                          (button.SecondLine.Text ? " " + canvas.Text(button.SecondLine.Text) : "");
+                EXPECT_GE(m.Left, room) << language << " " << screen.Name << " " << label << " x" << scale;
+                EXPECT_GE(m.Right, room) << language << " " << screen.Name << " " << label << " x" << scale;
             }
         }
+    }
+}
+
+TEST(ScreenLabelFit, EveryLabelKeepsGreyBetweenItsInkAndTheFaceEdgeAtEveryZoomInEveryLanguage)
+{
+    EnsureGuiApplication();
+    for (const Language& language : Languages()) {
+        const InstalledTranslation translation(language.Code);
+        if (language.Code != kSourceLanguage) {
+            ASSERT_TRUE(translation.Loaded())
+                << "no translation " << language.Code << " in " << TranslationsDirectory().toStdString();
+        }
+        ExpectLabelsFit(std::string(language.Code));
+    }
+}
+
+// The game's font has its own glyph for every letter and sign the
+// translations write, so that none is drawn from another font.
+TEST(ScreenLabelFit, TheGameFontHasEveryLetterOfItsLanguages)
+{
+    EnsureGuiApplication();
+    const QString letters = QStringLiteral("äöüÄÖÜß„“éèêëàâçîïôûùÿœæÉÈÊËÀÂÇÎÏÔÛÙŸŒÆ«»’ñÑáíóúüÁÍÓÚ¿¡ºª€");
+    for (const int height : kFontHeights) {
+        const QFontMetrics metrics(ImageCanvas::GameFont(height));
+        for (const QChar letter : letters)
+            EXPECT_TRUE(metrics.inFont(letter)) << QString(letter).toStdString() << " at " << height;
     }
 }
 

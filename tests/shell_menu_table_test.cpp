@@ -27,8 +27,9 @@ void ForEachItem(const std::function<void(const TMenuItem&)>& visit)
 }
 
 // The letter after the one "&" of a label, lower case; 0 when there is not exactly one.
-char Mnemonic(std::string_view label)
+char Mnemonic(Translatable text)
 {
+    const std::string_view label = text.source;
     const auto at = label.find('&');
     if (at == std::string_view::npos || at + 1 >= label.size() || label.find('&', at + 1) != std::string_view::npos)
         return 0;
@@ -39,16 +40,16 @@ TEST(MenuTable, EachMenuReachesEveryItemByALetterOfItsOwn)
 {
     std::set<char> titles;
     for (const TMenu& menu : MenuBar()) {
-        EXPECT_TRUE(titles.insert(Mnemonic(menu.Title)).second) << menu.Title;
+        EXPECT_TRUE(titles.insert(Mnemonic(menu.Title)).second) << menu.Title.source;
         const std::function<void(std::span<const TMenuItem>)> check = [&](std::span<const TMenuItem> items) {
             std::set<char> letters;
             for (const TMenuItem& item : items) {
                 if (item.Command == TMenuCommand::Separator)
                     continue;
                 const char letter = Mnemonic(item.Label);
-                EXPECT_NE(letter, 0) << item.Label;
-                EXPECT_TRUE(letters.insert(letter).second) << menu.Title << ": " << item.Label << " shares its letter";
-                EXPECT_EQ(item.Kind == TMenuKind::Submenu, !item.Submenu.empty()) << item.Label;
+                EXPECT_NE(letter, 0) << item.Label.source;
+                EXPECT_TRUE(letters.insert(letter).second) << menu.Title.source << ": " << item.Label.source << " shares its letter";
+                EXPECT_EQ(item.Kind == TMenuKind::Submenu, !item.Submenu.empty()) << item.Label.source;
                 check(item.Submenu);
             }
         };
@@ -62,13 +63,14 @@ TEST(MenuTable, ShortcutsAndScriptWordsFindTheirItemsOnce)
     int commands = 0;
     ForEachItem([&](const TMenuItem& item) {
         ++commands;
-        EXPECT_EQ(MenuItemFor(item.Command), &item) << item.Label;
+        EXPECT_EQ(MenuItemFor(item.Command), &item) << item.Label.source;
         if (item.Shortcut) {
-            EXPECT_TRUE(shortcuts.insert(KeyText(item.Shortcut, EnglishTexts())).second) << KeyText(item.Shortcut, EnglishTexts());
-            EXPECT_EQ(MenuItemWithShortcut(item.Shortcut), &item) << item.Label;
+            EXPECT_TRUE(shortcuts.insert(KeyText(item.Shortcut, EnglishTexts())).second)
+                << KeyText(item.Shortcut, EnglishTexts());
+            EXPECT_EQ(MenuItemWithShortcut(item.Shortcut), &item) << item.Label.source;
         }
         // A script reaches everything the game handles, and only that.
-        EXPECT_EQ(!item.ScriptName.empty(), item.Run != nullptr) << item.Label;
+        EXPECT_EQ(!item.ScriptName.empty(), item.Run != nullptr) << item.Label.source;
         if (!item.ScriptName.empty()) {
             EXPECT_TRUE(words.insert(std::string(item.ScriptName)).second) << item.ScriptName;
             EXPECT_EQ(MenuItemNamed(item.ScriptName), &item) << item.ScriptName;

@@ -12,6 +12,7 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -95,10 +96,10 @@ TEST(Calendar, HasThirtyTournamentsInDateOrderWithTheirRestDays)
         const int hereDay = kDaysBefore[here.Month] + here.Day;
         const int nextDay = kDaysBefore[next.Month] + next.Day;
         ASSERT_GT(nextDay, hereDay);
-        if (here.Name == "Torkan Clan Contest")
+        if (std::string_view(here.Name.source) == "Torkan Clan Contest")
             EXPECT_EQ(here.RestDays, 8);
         else
-            EXPECT_EQ(here.RestDays, nextDay - hereDay) << here.Name;
+            EXPECT_EQ(here.RestDays, nextDay - hereDay) << here.Name.source;
     }
     EXPECT_EQ(CalendarEntry(29).RestDays, 167);
     EXPECT_STREQ(ClassLetter(1), "A");

@@ -12,57 +12,57 @@ constexpr TKeyStroke Ctrl(TKeyCode code, bool shift = false) { return {code, tru
 
 constexpr TMenuItem kSoundMenu[] = {
     // Checked by the game only: both items flip the switch.
-    {C::SoundOn, "&On", {}, &MainForm::On1Click, "sound-on", K::Check},
-    {C::SoundOff, "O&ff", {}, &MainForm::Off1Click, "sound-off", K::Check},
+    {C::SoundOn, TR_TEXT("Menu", "&On"), {}, &MainForm::On1Click, "sound-on", K::Check},
+    {C::SoundOff, TR_TEXT("Menu", "O&ff"), {}, &MainForm::Off1Click, "sound-off", K::Check},
 };
 
 constexpr TMenuItem kGameMenu[] = {
-    {C::New, "&New", Ctrl(TKeyCode::N), &MainForm::New1Click, "new"},
+    {C::New, TR_TEXT("Menu", "&New"), Ctrl(TKeyCode::N), &MainForm::New1Click, "new"},
     kSeparator,
-    {C::Open, "&Open", Ctrl(TKeyCode::O), &MainForm::Open1Click, "open"},
+    {C::Open, TR_TEXT("Menu", "&Open"), Ctrl(TKeyCode::O), &MainForm::Open1Click, "open"},
     // The career saved by itself last, as the title screen's "Continue".
-    {C::Continue, "Con&tinue", Ctrl(TKeyCode::O, true), &MainForm::ContinueClick, "continue"},
-    {C::OpenRecent, "Open &recent", {}, nullptr, {}, K::WindowList},
-    {C::SaveAs, "Save &as...", Ctrl(TKeyCode::S, true), &MainForm::Saveas1Click, "saveas"},
-    {C::Save, "&Save", Ctrl(TKeyCode::S), &MainForm::Save1Click, "save"},
+    {C::Continue, TR_TEXT("Menu", "Con&tinue"), Ctrl(TKeyCode::O, true), &MainForm::ContinueClick, "continue"},
+    {C::OpenRecent, TR_TEXT("Menu", "Open &recent"), {}, nullptr, {}, K::WindowList},
+    {C::SaveAs, TR_TEXT("Menu", "Save &as..."), Ctrl(TKeyCode::S, true), &MainForm::Saveas1Click, "saveas"},
+    {C::Save, TR_TEXT("Menu", "&Save"), Ctrl(TKeyCode::S), &MainForm::Save1Click, "save"},
     kSeparator,
-    {C::CareerRecord, "Care&er record", {TKeyCode::F2}},
+    {C::CareerRecord, TR_TEXT("Menu", "Care&er record"), {TKeyCode::F2}},
     kSeparator,
     // Through the game's own closing question, as the window's close box.
-    {C::Close, "&Close", Ctrl(TKeyCode::Q), &MainForm::Close1Click, "close"},
+    {C::Close, TR_TEXT("Menu", "&Close"), Ctrl(TKeyCode::Q), &MainForm::Close1Click, "close"},
 };
 
 constexpr TMenuItem kViewMenu[] = {
-    {C::ZoomOne, "&1x", {}, nullptr, {}, K::Choice},
-    {C::ZoomTwo, "&2x", {}, nullptr, {}, K::Choice},
-    {C::ZoomThree, "&3x", {}, nullptr, {}, K::Choice},
-    {C::ZoomFit, "Fit to &window", {}, nullptr, {}, K::Choice},
+    {C::ZoomOne, TR_TEXT("Menu", "&1x"), {}, nullptr, {}, K::Choice},
+    {C::ZoomTwo, TR_TEXT("Menu", "&2x"), {}, nullptr, {}, K::Choice},
+    {C::ZoomThree, TR_TEXT("Menu", "&3x"), {}, nullptr, {}, K::Choice},
+    {C::ZoomFit, TR_TEXT("Menu", "Fit to &window"), {}, nullptr, {}, K::Choice},
     kSeparator,
-    {C::SharpPixels, "&Sharp pixels", {}, nullptr, {}, K::Choice},
-    {C::SmoothPixels, "Sm&ooth", {}, nullptr, {}, K::Choice},
+    {C::SharpPixels, TR_TEXT("Menu", "&Sharp pixels"), {}, nullptr, {}, K::Choice},
+    {C::SmoothPixels, TR_TEXT("Menu", "Sm&ooth"), {}, nullptr, {}, K::Choice},
     kSeparator,
-    {C::FullScreen, "&Full screen", {TKeyCode::F11}, nullptr, {}, K::Check},
+    {C::FullScreen, TR_TEXT("Menu", "&Full screen"), {TKeyCode::F11}, nullptr, {}, K::Check},
     kSeparator,
-    {C::DuelRecord, "Duel &record", {TKeyCode::F3}, nullptr, {}, K::Check},
+    {C::DuelRecord, TR_TEXT("Menu", "Duel &record"), {TKeyCode::F3}, nullptr, {}, K::Check},
 };
 
 constexpr TMenuItem kOptionsMenu[] = {
-    {C::Highscore, "&Highscore", {}, &MainForm::Highscore1Click, "highscore"},
-    {C::Sound, "&Sound", {}, nullptr, {}, K::Submenu, kSoundMenu},
-    {C::Language, "&Language", {}, nullptr, {}, K::WindowList},
+    {C::Highscore, TR_TEXT("Menu", "&Highscore"), {}, &MainForm::Highscore1Click, "highscore"},
+    {C::Sound, TR_TEXT("Menu", "&Sound"), {}, nullptr, {}, K::Submenu, kSoundMenu},
+    {C::Language, TR_TEXT("Menu", "&Language"), {}, nullptr, {}, K::WindowList},
 };
 
 constexpr TMenuItem kHelpMenu[] = {
-    {C::Contents, "&Contents", {TKeyCode::F1}, &MainForm::Contents1Click, "contents"},
-    {C::Spellbook, "&Spellbook", {}, &MainForm::Spellbook1Click, "spellbook"},
-    {C::About, "&About...", {}, &MainForm::About1Click, "about"},
+    {C::Contents, TR_TEXT("Menu", "&Contents"), {TKeyCode::F1}, &MainForm::Contents1Click, "contents"},
+    {C::Spellbook, TR_TEXT("Menu", "&Spellbook"), {}, &MainForm::Spellbook1Click, "spellbook"},
+    {C::About, TR_TEXT("Menu", "&About..."), {}, &MainForm::About1Click, "about"},
 };
 
 constexpr TMenu kMenuBar[] = {
-    {"&Game", kGameMenu},
-    {"&View", kViewMenu},
-    {"&Options", kOptionsMenu},
-    {"&Help", kHelpMenu},
+    {TR_TEXT("Menu", "&Game"), kGameMenu},
+    {TR_TEXT("Menu", "&View"), kViewMenu},
+    {TR_TEXT("Menu", "&Options"), kOptionsMenu},
+    {TR_TEXT("Menu", "&Help"), kHelpMenu},
 };
 
 template <class Matches>

@@ -1,11 +1,13 @@
 #pragma once
 // The window's menu bar as data: every menu, its items in order, each with
-// its label (the "&" marks the letter Alt reaches it by), its shortcut, the
-// game's handler and the word a script names it by. The Qt window builds its
-// menu bar from it, the script mode runs its `menu` and `key` lines by it,
-// and the help's page of keys lists its shortcuts.
+// its label (the "&" marks the letter Alt reaches it by, in each language),
+// its shortcut, the game's handler and the word a script names it by. The Qt
+// window builds its menu bar from it, translated, the script mode runs its
+// `menu` and `key` lines by it, and the help's page of keys lists its
+// shortcuts.
 
 #include "core/game_key.h"
+#include "core/translatable.h"
 
 #include <span>
 #include <string_view>
@@ -32,7 +34,7 @@ enum class TMenuKind { Plain, Check, Choice, Submenu, WindowList };
 
 struct TMenuItem {
     TMenuCommand Command;
-    std::string_view Label;
+    Translatable Label;
     TKeyStroke Shortcut{};
     // The game's handler; none for what only the window does (the view, the
     // career record, the list of recent savegames).
@@ -43,7 +45,7 @@ struct TMenuItem {
 };
 
 struct TMenu {
-    std::string_view Title;
+    Translatable Title;
     std::span<const TMenuItem> Items;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/command_line.h"
 
 #include "platform/qt/release_info.h"
+#include "platform/translations.h"
 
 #include <charconv>
 
@@ -17,6 +18,16 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text)
     return seed;
 }
 
+// "en, de, fr or es".
+std::string LanguageCodes()
+{
+    std::string codes;
+    const auto languages = Languages();
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        codes += (i == 0 ? "" : i + 1 == languages.size() ? " or " : ", ") + std::string(languages[i].Code);
+    return codes;
+}
+
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& message)
@@ -28,7 +39,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.Action = option == "--help" ? CommandAction::Help : CommandAction::Version;
             return line;
         }
-        if (option != "--seed" && option != "--script" && option != "--record" && option != "--autosave") {
+        if (option != "--seed" && option != "--script" && option != "--record" && option != "--autosave" &&
+            option != "--language") {
             message = "unknown argument \"" + option + "\"";
             return std::nullopt;
         }
@@ -47,6 +59,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 message = "the seed must be a whole number from 0 to 4294967295";
                 return std::nullopt;
             }
+        } else if (option == "--language") {
+            if (line.Language) {
+                message = "--language is given twice";
+                return std::nullopt;
+            }
+            if (!FindLanguage(value)) {
+                message = "unknown language \"" + value + "\": the game speaks " + LanguageCodes();
+                return std::nullopt;
+            }
+            line.Language = value;
         } else {
             std::optional<std::string>& path = option == "--script"   ? line.ScriptPath
                                                : option == "--record" ? line.RecordPath
@@ -64,6 +86,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     }
     if (line.AutosaveFolder && !line.ScriptPath) {
         message = "--autosave needs --script";
+        return std::nullopt;
+    }
+    if (line.Language && !line.ScriptPath) {
+        message = "--language needs --script (the window's language is chosen in Options > Language)";
         return std::nullopt;
     }
     return line;
@@ -85,11 +111,16 @@ std::string HelpText()
         "                 in words) and the career record's tables to FILE as plain text\n"
         "  --autosave DIR with --script: save the career by itself into DIR as the window\n"
         "                 does into its own folder, and offer it to continue\n"
+        "  --language CODE\n"
+        "                 with --script: play in the language CODE (%LANGUAGES%)\n"
+        "                 instead of English\n"
         "  --help         print this help and exit\n"
         "  --version      print the version and exit\n"
         "\n"
         "See zandrel(6) for the files the game reads and writes.\n";
-    return std::string(kUsage) + kOptions;
+    std::string help = std::string(kUsage) + kOptions;
+    constexpr std::string_view kLanguages = "%LANGUAGES%";
+    return help.replace(help.find(kLanguages), kLanguages.size(), LanguageCodes());
 }
 
 std::string VersionText()

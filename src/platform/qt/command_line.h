@@ -1,7 +1,7 @@
 #pragma once
 // `zandrel [--seed N]` opens the window; `zandrel --script FILE [--seed N]
-// [--record FILE]` runs a script without one; `--help` and `--version` print
-// and stop.
+// [--record FILE] [--language CODE]` runs a script without one; `--help` and
+// `--version` print and stop.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +18,10 @@ struct CommandLine {
     std::optional<std::string> ScriptPath;  // "-" is standard input
     std::optional<std::string> RecordPath;  // with a script only
     std::optional<std::string> AutosaveFolder;  // with a script only
+    // With a script only: the language the script's game speaks, a code of
+    // Languages(); without it the script mode speaks English whatever the
+    // system's language.
+    std::optional<std::string> Language;
 };
 
 // Empty for anything else; the message then says what is wrong. Like most
@@ -27,6 +31,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
 
 constexpr const char* kUsage = "usage: zandrel [--seed N]\n"
                                "       zandrel --script FILE [--seed N] [--record FILE] [--autosave DIR]\n"
+                               "                             [--language CODE]\n"
                                "       zandrel --help | --version\n";
 
 // The answers to --help (the usage and what each option does) and

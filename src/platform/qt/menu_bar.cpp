@@ -1,6 +1,7 @@
 #include "platform/qt/menu_bar.h"
 
 #include "platform/qt/qt_keys.h"
+#include "platform/translated_text.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -8,7 +9,8 @@
 
 namespace {
 
-QString Label(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// In the player's language, its mnemonic the translator's.
+QString Label(Translatable text) { return QString::fromStdString(TranslatedText(text)); }
 
 void AddItems(QMenu& menu, std::span<const TMenuItem> items, QObject* owner,
               const std::map<TMenuCommand, QAction*>& given,
