@@ -336,7 +336,7 @@
     <message>
         <source>Total Points</source>
         <extracomment>The heading of the last column, beside &quot;Years&quot;: at most about 12 letters.</extracomment>
-        <translation>Puntos totales</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Information</source>
@@ -822,6 +822,121 @@
     <message>
         <source>Defence talents:</source>
         <translation>Talentos de defensa:</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;Activado</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Con&amp;tinue</source>
+        <translation>Con&amp;tinuar</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Care&amp;er record</source>
+        <translation>Tra&amp;yectoria</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;1x</source>
+        <translation>&amp;1x</translation>
+    </message>
+    <message>
+        <source>&amp;2x</source>
+        <translation>&amp;2x</translation>
+    </message>
+    <message>
+        <source>&amp;3x</source>
+        <translation>&amp;3x</translation>
+    </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <translation>Ajustar a la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Sharp pixels</source>
+        <translation>Píxeles &amp;nítidos</translation>
+    </message>
+    <message>
+        <source>Sm&amp;ooth</source>
+        <translation>&amp;Suavizado</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Duel &amp;record</source>
+        <translation>&amp;Crónica de duelos</translation>
+    </message>
+    <message>
+        <source>&amp;Highscore</source>
+        <translation>&amp;Récords</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Spellbook</source>
+        <translation>&amp;Libro de hechizos</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
