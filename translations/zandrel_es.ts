@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Declined</source>
-        <translation>No quiso</translation>
+        <translation>Renunció</translation>
     </message>
     <message>
         <source>Not qualified</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>Do you want to take part at %1 ?</source>
-        <translation>¿Quieres participar en el torneo %1?</translation>
+        <translation>¿Quieres participar en «%1»?</translation>
     </message>
     <message>
         <source>Sorry, you are not qualified.</source>
@@ -1479,7 +1479,7 @@
     <name>Status</name>
     <message>
         <source>You do not take part in %1: &quot;Next Tournament&quot; moves on to the next one.</source>
-        <translation>No participas en %1: «Próximo torneo» pasa al siguiente.</translation>
+        <translation>No participas en «%1»: «Próximo torneo» pasa al siguiente.</translation>
     </message>
     <message>
         <source>Your match: %1, match %2 of %3, page %4 of %5.</source>
@@ -1491,15 +1491,15 @@
     </message>
     <message>
         <source>You won %1!</source>
-        <translation>¡Has ganado el torneo %1!</translation>
+        <translation>¡Has ganado «%1»!</translation>
     </message>
     <message>
         <source>You won your match: %1 goes on.</source>
-        <translation>Has ganado tu combate: sigues en %1.</translation>
+        <translation>Has ganado tu combate (%1): la ronda continúa.</translation>
     </message>
     <message>
         <source>You are out of %1: &quot;Next Tournament&quot; moves on to the next one.</source>
-        <translation>Estás fuera de %1: «Próximo torneo» pasa al siguiente.</translation>
+        <translation>Estás fuera de «%1»: «Próximo torneo» pasa al siguiente.</translation>
     </message>
     <message>
         <source>Your match against %1: choose an attack spell.</source>
