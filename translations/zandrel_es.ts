@@ -1221,11 +1221,11 @@
     </message>
     <message>
         <source>Works for you: %1 % (%2 talent %3), with the pending doping %4 %</source>
-        <translation>Te sale bien: %1 % (talento %2: %3); con el dopaje pendiente, %4 %</translation>
+        <translation>Te sale bien el %1 % de las veces (talento %2: %3); con el dopaje pendiente, el %4 %</translation>
     </message>
     <message>
         <source>Works for you: %1 % (%2 talent %3)</source>
-        <translation>Te sale bien: %1 % (talento %2: %3)</translation>
+        <translation>Te sale bien el %1 % de las veces (talento %2: %3)</translation>
     </message>
     <message>
         <source>%1 (%2 group, %3 MP)</source>
@@ -1585,19 +1585,19 @@
     </message>
     <message>
         <source>32 places back in the ranking.</source>
-        <translation>32 puestos antes en el ranking.</translation>
+        <translation>32 puestos más arriba en el ranking.</translation>
     </message>
     <message>
         <source>The mage ranked one place higher.</source>
-        <translation>El mago un puesto por encima en el ranking.</translation>
+        <translation>El mago que está un puesto por encima en el ranking.</translation>
     </message>
     <message>
         <source>The mage ranked one place lower.</source>
-        <translation>El mago un puesto por debajo en el ranking.</translation>
+        <translation>El mago que está un puesto por debajo en el ranking.</translation>
     </message>
     <message>
         <source>32 places on in the ranking.</source>
-        <translation>32 puestos después en el ranking.</translation>
+        <translation>32 puestos más abajo en el ranking.</translation>
     </message>
     <message>
         <source>The mage you meet in your next match.</source>
