@@ -1,14 +1,18 @@
 // Which language the system asks for, and what installing one does.
 
 #include "platform/data_paths.h"
+#include "platform/qt/dialogs.h"
 #include "platform/qt/language_menu.h"
 #include "platform/translated_text.h"
 #include "shell/menu_table.h"
 #include "platform/translations.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -187,6 +191,43 @@ TEST(Translations, EveryMenuByALetterOfItsOwnInEveryLanguage)
             EXPECT_FALSE(titles.contains(letter)) << language.Code << ": " << label(menu.Title).toStdString();
             titles.append(letter);
             check(menu.Items, label(menu.Title));
+        }
+    }
+    RemoveTranslations();
+}
+
+// The dialogs laid out by hand keep every text whole in every language:
+// each label inside its dialog and clear of the others, each button's and
+// choice's words inside it.
+TEST(Translations, TheDialogsTextsFitInEveryLanguage)
+{
+    for (const Language& language : Languages()) {
+        RemoveTranslations();
+        ASSERT_TRUE(InstallTranslations(Application(), language.Code));
+        NewGameDialog newGame(nullptr);
+        HighscoreDialog highscore(nullptr);
+        InfoDialog info(nullptr);
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&newGame, &highscore, &info}) {
+            dialog->ensurePolished();
+            const std::string where = std::string(language.Code) + ": " + dialog->windowTitle().toStdString();
+            const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                EXPECT_TRUE(dialog->rect().contains(labels[i]->geometry()))
+                    << where << ": " << labels[i]->text().toStdString() << " leaves the dialog";
+                for (qsizetype j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(labels[i]->geometry().intersects(labels[j]->geometry()))
+                        << where << ": " << labels[i]->text().toStdString() << " over "
+                        << labels[j]->text().toStdString();
+            }
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                QString words = button->text();
+                words.remove(QLatin1Char('&'));
+                // A push button's frame and a radio button's circle take some
+                // of its width.
+                const int room = button->width() - (qobject_cast<const QRadioButton*>(button) ? 24 : 8);
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(words), room)
+                    << where << ": " << words.toStdString() << " is wider than its button";
+            }
         }
     }
     RemoveTranslations();

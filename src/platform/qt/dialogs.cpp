@@ -33,6 +33,8 @@ void Place(QWidget* widget, int left, int top, int width, int height)
 // Room kept between a label and the dialog's right edge (the bevel and a
 // little more).
 constexpr int kRightRoom = 12;
+// Between two headings of a table.
+constexpr int kHeadingGap = 8;
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top)
 {
@@ -59,6 +61,18 @@ void AddCentredLabel(QWidget* parent, const QString& text, int top)
 {
     QLabel* label = AddLabel(parent, text, 0, top);
     label->move((parent->width() - label->width()) / 2, top);
+}
+
+// A line placed by hand where the English one stands, centred as the
+// English lines are; a translation, of another length, centred in the
+// dialog instead.
+void AddPlacedLine(QWidget* parent, const char* source, int left, int top)
+{
+    const QString text = Words::tr(source);
+    if (text == QLatin1String(source))
+        AddLabel(parent, text, left, top);
+    else
+        AddCentredLabel(parent, text, top);
 }
 
 QPushButton* AddButton(QWidget* parent, const QString& caption, int left, int top)
@@ -140,10 +154,16 @@ HighscoreDialog::HighscoreDialog(QWidget* parent)
     setWindowTitle(Words::tr("Highscore"));
     setFixedSize(313, 272);
     AddBevel(this, 8, 8, 297, 209);
+    //: The heading of the last column, beside "Years": room for about 10 letters.
+    constexpr int kPointsLeft = 232;
+    const QLabel* points = AddLabel(this, Words::tr("Total Points"), kPointsLeft, 24);
     //: The heading of a column of two-digit numbers: a short word.
-    AddLabel(this, Words::tr("Years"), 192, 24);
-    //: The heading of the last column, beside "Years": at most about 12 letters.
-    AddLabel(this, Words::tr("Total Points"), 232, 24);
+    QLabel* years = AddLabel(this, Words::tr("Years"), 192, 24);
+    // A heading of the points too long for its place, moved left, pushes
+    // that of the years left too, over the names' column, which has none.
+    const int yearsEnd = points->x() - kHeadingGap;
+    if (points->x() < kPointsLeft && years->x() + years->width() > yearsEnd)
+        years->move(std::max(kRightRoom, yearsEnd - years->width()), years->y());
     auto* okBtn = AddButton(this, Words::tr("&OK"), 119, 236);
     okBtn->setDefault(true);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -197,17 +217,17 @@ InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent, kDialogFlags | Qt::Win
     setModal(false);
     AddBevel(this, 8, 8, 297, 209);
     // The box's lines are about 280 pixels wide at most.
-    AddLabel(this, Words::tr("The Zandrel Championships"), 63, 16);
-    AddLabel(this, Words::tr("V1.01 Win95 Edition"), 108, 40);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "The Zandrel Championships"), 63, 16);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "V1.01 Win95 Edition"), 108, 40);
     // This edition's own version and licence, in the empty middle of the box.
     AddCentredLabel(this, Words::tr("Linux edition, version %1").arg(QLatin1String(kGameVersion)), 72);
     //: The first of three lines of about 40 letters each.
     AddCentredLabel(this, Words::tr("Free software under the GNU GPL,"), 100);
     AddCentredLabel(this, Words::tr("version 3 or later (%1);").arg(QLatin1String(kGameLicence)), 116);
     AddCentredLabel(this, Words::tr("it comes with NO WARRANTY."), 132);
-    AddLabel(this, Words::tr("Additional Graphic Design"), 95, 160);
-    AddLabel(this, Words::tr("Pictures redrawn"), 124, 176);
-    AddLabel(this, Words::tr("by the Zandrel team"), 116, 192);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "Additional Graphic Design"), 95, 160);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "Pictures redrawn"), 124, 176);
+    AddPlacedLine(this, QT_TRANSLATE_NOOP("Dialogs", "by the Zandrel team"), 116, 192);
     auto* okBtn = AddButton(this, Words::tr("OK"), 119, 228);
     okBtn->setDefault(true);
     // Hidden, never destroyed: the box lives as long as the game.
