@@ -335,7 +335,6 @@
     </message>
     <message>
         <source>Total Points</source>
-        <extracomment>The heading of the last column, beside &quot;Years&quot;: at most about 12 letters.</extracomment>
         <translation>Puntos</translation>
     </message>
     <message>
