@@ -631,11 +631,11 @@
     </message>
     <message>
         <source>Levels %8 to %7 reached: %1 talent %2, LP maximum %3 (+%4), MP maximum %5 (+%6).</source>
-        <translation>Alcanzas los niveles %8 a %7: talento de %1 a %2, PV máximos %3 (+%4), PM máximos %5 (+%6).</translation>
+        <translation>Alcanzas los niveles %8 a %7: tu talento de %1 sube a %2; PV máximos %3 (+%4), PM máximos %5 (+%6).</translation>
     </message>
     <message>
         <source>Level %7 reached: %1 talent %2, LP maximum %3 (+%4), MP maximum %5 (+%6).</source>
-        <translation>Alcanzas el nivel %7: talento de %1 a %2, PV máximos %3 (+%4), PM máximos %5 (+%6).</translation>
+        <translation>Alcanzas el nivel %7: tu talento de %1 sube a %2; PV máximos %3 (+%4), PM máximos %5 (+%6).</translation>
     </message>
     <message>
         <source>%1, %2 year</source>
