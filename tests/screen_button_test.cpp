@@ -23,12 +23,12 @@ bool WhenHard(const TGameState& g) { return g.HardMode; }
 // hover region stops short of the face's last rows; a small button shown only
 // in hard mode, with a two-line label; and a hidden button whose place sounds.
 constexpr TScreenButton kButtons[] = {
-    {.FaceRect = {100, 100, 220, 160}, .Label = {110, 117, "Large"},
+    {.FaceRect = {100, 100, 220, 160}, .Label = {110, 117, {"Test", "Large"}},
      .Click = {100, 100, 221, 161}, .Hover = {100, 100, 221, 158}, .Press = PressFirst},
-    {.Face = TButtonFace::Small, .FaceRect = {300, 100, 420, 120}, .Label = {305, 102, "Small"},
-     .SecondLine = {305, 110, "second"}, .Click = {300, 100, 421, 121}, .Hover = {300, 100, 421, 121},
+    {.Face = TButtonFace::Small, .FaceRect = {300, 100, 420, 120}, .Label = {305, 102, {"Test", "Small"}},
+     .SecondLine = {305, 110, {"Test", "second"}}, .Click = {300, 100, 421, 121}, .Hover = {300, 100, 421, 121},
      .Cursor = crArrowDown, .Shown = WhenHard, .Press = PressSecond},
-    {.FaceRect = {500, 100, 620, 160}, .Label = {510, 117, "Sounding"},
+    {.FaceRect = {500, 100, 620, 160}, .Label = {510, 117, {"Test", "Sounding"}},
      .Click = {500, 100, 621, 161}, .Hover = {500, 100, 621, 161}, .Shown = WhenHard, .Press = PressThird,
      .SoundsWhenHidden = true},
 };
@@ -36,9 +36,9 @@ static_assert(RegionsApart(kButtons));
 
 // Two rows on one place, never shown together: the table's order decides.
 constexpr TScreenButton kTwoGuises[] = {
-    {.FaceRect = {0, 0, 50, 20}, .Label = {5, 2, "hard"}, .Click = {0, 0, 50, 20}, .Hover = {0, 0, 50, 20},
+    {.FaceRect = {0, 0, 50, 20}, .Label = {5, 2, {"Test", "hard"}}, .Click = {0, 0, 50, 20}, .Hover = {0, 0, 50, 20},
      .Shown = WhenHard, .Press = PressFirst},
-    {.FaceRect = {0, 0, 50, 20}, .Label = {5, 2, "any"}, .Click = {0, 0, 50, 20}, .Hover = {0, 0, 50, 20},
+    {.FaceRect = {0, 0, 50, 20}, .Label = {5, 2, {"Test", "any"}}, .Click = {0, 0, 50, 20}, .Hover = {0, 0, 50, 20},
      .Press = PressSecond},
 };
 static_assert(!RegionsApart(kTwoGuises));
@@ -119,18 +119,18 @@ TEST(ScreenButtons, ALabelWithoutRoomInItsFaceIsCentredAndStepsDownToTheSizeThat
         std::vector<RecordingCanvas::Text> Drawn;  // value, place and height
     };
     const Case cases[] = {
-        {"keeps its room: drawn as laid out", {6, 17, "abcdefghi"}, {}, {{6, 17, "abcdefghi", 24, {}, {}}}},
-        {"narrow enough but a pixel from the edge: centred, full size", {4, 17, "abcdefgh"}, {},
+        {"keeps its room: drawn as laid out", {6, 17, {"Test", "abcdefghi"}}, {}, {{6, 17, "abcdefghi", 24, {}, {}}}},
+        {"narrow enough but a pixel from the edge: centred, full size", {4, 17, {"Test", "abcdefgh"}}, {},
          {{12, 17, "abcdefgh", 24, {}, {}}}},
         {"too wide: both lines at the size the wider one fits, centred, lowered by half the height lost",
-         {4, 7, "abcdefghij"}, {40, 27, "abcd"},
+         {4, 7, {"Test", "abcdefghij"}}, {40, 27, {"Test", "abcd"}},
          {{7, 8, "abcdefghij", 21, {}, {}}, {39, 28, "abcd", 21, {}, {}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
         const TScreenButton buttons[] = {
             {.FaceRect = {0, 0, 120, 60}, .Label = c.Label, .SecondLine = c.SecondLine},
-            {.FaceRect = {200, 0, 320, 60}, .Label = {210, 17, "next"}},
+            {.FaceRect = {200, 0, 320, 60}, .Label = {210, 17, {"Test", "next"}}},
         };
         const TGameState g;
         ScalingFontCanvas canvas;

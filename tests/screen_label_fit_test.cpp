@@ -11,6 +11,7 @@
 #include "platform/translations.h"
 #include "season/calendar_screen.h"
 #include "support/gui_application.h"
+#include "world/spell_catalogue.h"
 #include "support/recording_canvas.h"
 #include "support/screen_state.h"
 #include "support/screen_tables.h"
@@ -73,11 +74,13 @@ public:
         if (code == kSourceLanguage)
             return;
         const QString file = QStringLiteral("zandrel_%1.qm").arg(QString::fromUtf8(code.data(), code.size()));
-        loaded_ = translator_.load(file, TranslationsDirectory()) && QCoreApplication::installTranslator(&translator_);
+        loaded_ = translator_.load(file, TranslationsDirectory());
+        // A translation without a finished text yet is not installed.
+        installed_ = loaded_ && QCoreApplication::installTranslator(&translator_);
     }
     ~InstalledTranslation()
     {
-        if (loaded_)
+        if (installed_)
             QCoreApplication::removeTranslator(&translator_);
     }
     InstalledTranslation(const InstalledTranslation&) = delete;
@@ -87,6 +90,7 @@ public:
 private:
     QTranslator translator_;
     bool loaded_ = false;
+    bool installed_ = false;
 };
 
 void ExpectLabelsFit(const std::string& language)
@@ -139,6 +143,21 @@ TEST(ScreenLabelFit, TheGameFontHasEveryLetterOfItsLanguages)
         const QFontMetrics metrics(ImageCanvas::GameFont(height));
         for (const QChar letter : letters)
             EXPECT_TRUE(metrics.inFont(letter)) << QString(letter).toStdString() << " at " << height;
+    }
+}
+
+// The duel's spell lines ("Fire Storm, 20 MP") in the game's smallest font:
+// every English line fits its cell's 137 pixels whole, so that only a
+// longer translation is ever cut.
+TEST(ScreenLabelFit, EveryEnglishSpellLineFitsItsDuelCell)
+{
+    EnsureGuiApplication();
+    QImage image(1, 1, QImage::Format_RGB32);
+    ImageCanvas canvas(image);
+    SetGameFont(canvas, 3);
+    for (int spell = 0; spell < kSpellCount; ++spell) {
+        const std::string line = std::string(Spell(spell).Name.source) + ", " + std::to_string(Spell(spell).Cost) + " MP";
+        EXPECT_LE(canvas.TextWidth(line), 137) << line;
     }
 }
 

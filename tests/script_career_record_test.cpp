@@ -266,12 +266,12 @@ TEST_F(CompanionFile, AMissingDamagedOrForeignOneRebuildsTheRecordFromTheSavegam
         std::optional<std::string> Companion;  // none: removed
         const char* Note;
     } cases[] = {
-        {"missing", std::nullopt, kNoteNoCompanion},
-        {"not JSON", good.substr(0, good.size() / 2), kNoteDamagedCompanion},
-        {"another format", "{\"format\": \"something else\", \"version\": 1}", kNoteDamagedCompanion},
+        {"missing", std::nullopt, kNoteNoCompanion.source},
+        {"not JSON", good.substr(0, good.size() / 2), kNoteDamagedCompanion.source},
+        {"another format", "{\"format\": \"something else\", \"version\": 1}", kNoteDamagedCompanion.source},
         {"a later version", std::string(good).replace(good.find("\"version\": 2"), 12, "\"version\": 3"),
-         kNoteDamagedCompanion},
-        {"another career", foreign, kNoteForeignCompanion},
+         kNoteDamagedCompanion.source},
+        {"another career", foreign, kNoteForeignCompanion.source},
     };
     const auto dump = ReadDump(work_.Path() / "saved.state");
     ASSERT_TRUE(dump);
@@ -378,7 +378,7 @@ TEST_F(CompanionFile, TheRecordOfAnotherCareerOfTheSameNameIsRefused)
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     const auto rows = RecordRows(Read(work_.Path() / "c.txt"));
     ASSERT_EQ(Rows(rows, "note").size(), 1u);
-    EXPECT_EQ(Rows(rows, "note")[0][1], kNoteForeignCompanion);
+    EXPECT_EQ(Rows(rows, "note")[0][1], kNoteForeignCompanion.source);
     EXPECT_TRUE(fs::exists(work_.Path() / "c.history.refused-1"));
 }
 

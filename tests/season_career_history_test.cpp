@@ -141,7 +141,7 @@ TEST(CareerHistory, ASavegameAloneGivesItsLastThirtyResultsInCalendarOrder)
         g->Player().Results[t] = t + 1;
     UpdateRanking(*g);
 
-    const TCareerHistory history = RebuildHistory(*g, kNoteNoCompanion);
+    const TCareerHistory history = RebuildHistory(*g, kNoteNoCompanion.source);
     EXPECT_EQ(history.Note, kNoteNoCompanion.source);
     ASSERT_EQ(history.Entries.size(), static_cast<std::size_t>(kTournamentCount));
     // Last season's tournaments from the current one on, then this season's.

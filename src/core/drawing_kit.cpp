@@ -52,3 +52,8 @@ std::string FitToWidth(Canvas& canvas, std::string_view text, int width)
     }
     return std::string(kCut);
 }
+
+std::string ColumnText(Canvas& canvas, std::string_view text, bool translated, int width)
+{
+    return translated ? FitToWidth(canvas, text, width) : std::string(text);
+}

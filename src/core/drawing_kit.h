@@ -46,3 +46,6 @@ void TextOutCentred(Canvas& canvas, int centreX, int y, std::string_view text);
 // font: whole when it fits, else as many whole characters as fit with "..."
 // after them, so that a long name stops before the next column's text.
 std::string FitToWidth(Canvas& canvas, std::string_view text, int width);
+// A text of a column laid out for the English: the English whole, as the
+// screen was laid out for it; a translation as it fits the column's width.
+std::string ColumnText(Canvas& canvas, std::string_view text, bool translated, int width);

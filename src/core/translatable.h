@@ -20,6 +20,10 @@
 struct Translatable {
     const char* context = nullptr;
     const char* source = nullptr;  // the English text; none: no text
+
+    constexpr Translatable() = default;
+    // Both or neither: a bare string is no Translatable.
+    constexpr Translatable(const char* inContext, const char* english) : context(inContext), source(english) {}
     constexpr explicit operator bool() const { return source != nullptr; }
 };
 

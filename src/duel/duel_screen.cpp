@@ -26,6 +26,9 @@ constexpr TRect SpellCellFace(int group, int row)
     return {154 * group + 20, 21 * row + 430, 154 * group + 159, 21 * row + 446};
 }
 
+// The room of a spell's line: from 2 pixels into its cell to its edge.
+constexpr int kSpellTextWidth = SpellCellFace(0, 0).Width() - 2;
+
 constexpr TRect SpellCellRegion(int group, int row)
 {
     const TRect face = SpellCellFace(group, row);
@@ -178,12 +181,12 @@ void DrawSpellList(const TGameState& g, Canvas& canvas)
             const TRect cell = SpellCellFace(group, row);
             FillBox(canvas, cell, kButtonGrey);
             canvas.SetFontColor(info.Cost > player.MP ? kFontRed : kWhite);
-            // A long name stops at its cell's edge.
+            // A long translation stops at the cell's edge.
+            constexpr Translatable kLine = TR_TEXT("Duel", "%1, %2 MP");
+            const std::string name = canvas.Text(info.Name), pattern = canvas.Text(kLine);
             canvas.TextOut(cell.Left + 2, cell.Top + 1,
-                           FitToWidth(canvas,
-                                      canvas.Text(TR_TEXT("Duel", "%1, %2 MP"),
-                                                  {canvas.Text(info.Name), std::to_string(info.Cost)}),
-                                      cell.Width() - 2));
+                           ColumnText(canvas, FillArgs(pattern, {name, std::to_string(info.Cost)}),
+                                      name != info.Name.source || pattern != kLine.source, kSpellTextWidth));
         }
     }
 }

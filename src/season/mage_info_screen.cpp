@@ -108,7 +108,15 @@ constexpr int kValueGap = 5;
 
 void DrawLabel(Canvas& canvas, int y, Translatable label, int valueX = kValueX)
 {
-    canvas.TextOut(kLabelX, y, FitToWidth(canvas, canvas.Text(label), valueX - kLabelX - kValueGap));
+    const std::string text = canvas.Text(label);
+    canvas.TextOut(kLabelX, y, ColumnText(canvas, text, text != label.source, valueX - kLabelX - kValueGap));
+}
+
+// A text of a column (a spell's name, a heading) in the player's language.
+std::string InColumn(Canvas& canvas, Translatable name, int width)
+{
+    const std::string text = canvas.Text(name);
+    return ColumnText(canvas, text, text != name.source, width);
 }
 
 // The spell columns: attacks at x 300 and 450, defences at 600; a long name
@@ -137,16 +145,16 @@ void DrawPlayerExtras(Canvas& canvas, const TMageRecord& mage)
             continue;
         const int x = shown < kSpellColumnLength ? 300 : 450;
         const int y = 110 + 20 * (shown % kSpellColumnLength);
-        canvas.TextOut(x, y, FitToWidth(canvas, canvas.Text(AttackSpell(a).Name), kSpellNameWidth));
+        canvas.TextOut(x, y, InColumn(canvas, AttackSpell(a).Name, kSpellNameWidth));
         ++shown;
     }
 
-    canvas.TextOut(600, 90, FitToWidth(canvas, canvas.Text(TR_TEXT("MageInfo", "Known Defence Spells:")), kDefenceNameWidth));
+    canvas.TextOut(600, 90, InColumn(canvas, TR_TEXT("MageInfo", "Known Defence Spells:"), kDefenceNameWidth));
     shown = 0;
     for (int d = 0; d < kDefenceSpellCount; ++d) {
         if (mage.KnownSpell[kFirstDefenceSpell + d] != 1)
             continue;
-        canvas.TextOut(600, 110 + 20 * shown, FitToWidth(canvas, canvas.Text(DefenceSpell(d).Name), kDefenceNameWidth));
+        canvas.TextOut(600, 110 + 20 * shown, InColumn(canvas, DefenceSpell(d).Name, kDefenceNameWidth));
         ++shown;
     }
 }

@@ -18,17 +18,30 @@ constexpr Translatable kLifePotion = TR_TEXT("Shop", "Life Potion");
 constexpr Translatable kMagicPotion = TR_TEXT("Shop", "Magic Potion");
 
 // The money line ends in twelve blanks, so that redrawn alone after a purchase
-// it paints over the digits a longer amount left behind.
-std::string MoneyLine(int money, const TextSource& texts)
+// it paints over the digits a longer amount left behind. A longer
+// translation takes only the blanks that still end before the "Back" button.
+constexpr int kMoneyLineX = 530;
+constexpr int kMoneyLineRight = 648;
+constexpr int kMoneyLineBlanks = 12;
+
+std::string MoneyLine(int money, Canvas& canvas)
 {
-    return texts.Text(TR_TEXT("Shop", "%1 $ available"), {std::to_string(money)}) + "            ";
+    constexpr Translatable kAvailable = TR_TEXT("Shop", "%1 $ available");
+    std::string line = canvas.Text(kAvailable, {std::to_string(money)});
+    const bool translated = canvas.Text(kAvailable) != kAvailable.source;
+    for (int blank = 0; blank < kMoneyLineBlanks; ++blank) {
+        if (translated && kMoneyLineX + canvas.TextWidth(line + ' ') > kMoneyLineRight)
+            break;
+        line += ' ';
+    }
+    return line;
 }
 
 void DrawMoneyLine(const TGameState& g, Canvas& canvas)
 {
     SetGameFont(canvas, 3);
     SetBrushRGB(canvas, kMoneyPlaque);
-    canvas.TextOut(530, 510, MoneyLine(g.Player().Money, canvas));
+    canvas.TextOut(kMoneyLineX, 510, MoneyLine(g.Player().Money, canvas));
 }
 
 void Notify(Host& host, Translatable text) { ShowMessage(host, text, {}, MsgButtons::Ok, MsgIcon::Exclamation); }
