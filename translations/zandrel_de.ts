@@ -1274,6 +1274,10 @@
         <source>Blocks: %1</source>
         <translation>Wehrt ab: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2 MP). %3</source>
+        <translation>%1 (%2 MP). %3</translation>
+    </message>
 </context>
 <context>
     <name>Spells</name>
@@ -1979,6 +1983,10 @@ Du: jetzt %4 / %5 %3, danach %6</translation>
     <message>
         <source>Duel record</source>
         <translation>Duellprotokoll</translation>
+    </message>
+    <message>
+        <source>No career is under way. Start a new game or open a savegame, and its record shows here.</source>
+        <translation>Es läuft keine Karriere. Beginne ein neues Spiel oder öffne einen Spielstand, dann erscheint hier seine Chronik.</translation>
     </message>
 </context>
 <context>

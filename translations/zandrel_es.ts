@@ -23,6 +23,34 @@
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
 </context>
 <context>
     <name>CareerRecord</name>
@@ -1246,6 +1274,10 @@
         <source>Blocks: %1</source>
         <translation>Bloquea: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2 MP). %3</source>
+        <translation>%1 (%2 PM). %3</translation>
+    </message>
 </context>
 <context>
     <name>Spells</name>
@@ -1951,6 +1983,10 @@ Tú: %4 / %5 %3 ahora; después, %6</translation>
     <message>
         <source>Duel record</source>
         <translation>Crónica de duelos</translation>
+    </message>
+    <message>
+        <source>No career is under way. Start a new game or open a savegame, and its record shows here.</source>
+        <translation>No hay ninguna trayectoria en curso. Empieza una partida nueva o abre una guardada, y aquí aparecerá su trayectoria.</translation>
     </message>
 </context>
 <context>

@@ -1274,6 +1274,10 @@
         <source>Blocks: %1</source>
         <translation>Bloque : %1</translation>
     </message>
+    <message>
+        <source>%1 (%2 MP). %3</source>
+        <translation>%1 (%2 PM). %3</translation>
+    </message>
 </context>
 <context>
     <name>Spells</name>
@@ -1979,6 +1983,10 @@ Vous : %4 / %5 %3 maintenant, %6 après</translation>
     <message>
         <source>Duel record</source>
         <translation>Journal des duels</translation>
+    </message>
+    <message>
+        <source>No career is under way. Start a new game or open a savegame, and its record shows here.</source>
+        <translation>Aucune carrière en cours. Commencez une nouvelle partie ou ouvrez une partie enregistrée : son bilan s'affichera ici.</translation>
     </message>
 </context>
 <context>
