@@ -101,7 +101,7 @@ TEST(MenuTable, SavingIsGreyedWhereItDoesNothing)
         g.CurrentScreen = c.Screen;
         ForEachItem([&](const TMenuItem& item) {
             const bool saving = item.Command == TMenuCommand::Save || item.Command == TMenuCommand::SaveAs;
-            EXPECT_EQ(MenuItemEnabled(item, g), saving ? c.Saving : true) << item.Label << " on screen " << c.Screen;
+            EXPECT_EQ(MenuItemEnabled(item, g), saving ? c.Saving : true) << item.Label.source << " on screen " << c.Screen;
         });
     }
 }
