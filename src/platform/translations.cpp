@@ -44,11 +44,11 @@ const Language* LanguageOfLocale(std::string_view locale)
 bool LoadInto(QCoreApplication& app, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(name, folder)) {
+    // Qt refuses a translation without a single translated text.
+    if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
     }
-    QCoreApplication::installTranslator(translator);
     return true;
 }
 

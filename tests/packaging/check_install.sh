@@ -35,6 +35,12 @@ for path in \
 do
   [ -f "$prefix/$path" ] || fail "not installed: $path"
 done
+# Each translation's help pages, in the folder named by its language.
+for page in "$source"/data/help/*/*.html; do
+  [ -e "$page" ] || continue
+  path=share/zandrel/help/${page#"$source"/data/help/}
+  [ -f "$prefix/$path" ] || fail "not installed: $path"
+done
 
 # The desktop entry, the metadata and the icon agree with each other.
 if command -v appstreamcli >/dev/null; then
