@@ -8,13 +8,14 @@
 
 namespace {
 
-// Below this an ordinary allocation is as quick. Measured on an X server in
-// a virtual machine, each page fault of the first paint costs some 1.5 us:
-// the full-screen stage at 4K (33 MB, 6,400 faults fewer in huge pages)
-// starts 7 to 10 ms sooner, 6 to 8 % of its start-up, while the stage at 1x
-// (1.9 MB, 470 faults) gains less than the runs' spread. From this size on
-// the faults saved are worth some 5 % of a start-up.
-constexpr std::size_t kLargeBytes = 8u << 20;
+// From half a huge page on, the stage takes huge pages. On an X server in a
+// virtual machine a page fault of fresh memory costs 10 to 15 us; filling
+// the stage at 1x (1.9 MB) took 468 of them, a tenth of the start-up's CPU
+// time, and one huge page (2 MB) takes one fault: 31 alternating starts to
+// the painted title went from 1.18 to 1.11 times the minimal Qt program's
+// CPU time. At a 4K full screen (33 MB) the same saves some 6,400 faults.
+// Below half a huge page the ordinary allocation wastes less memory.
+constexpr std::size_t kLargeBytes = 1u << 20;
 // Four times an 8K screen: a stage larger than this is a size gone wrong,
 // not one to try to allocate.
 constexpr std::size_t kMostBytes = std::size_t{4} * 7680 * 4320 * 4;
