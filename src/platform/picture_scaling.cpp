@@ -1,5 +1,6 @@
 #include "platform/picture_scaling.h"
 
+#include "platform/large_image.h"
 #include "platform/stored_picture.h"
 
 #include <QSemaphore>
@@ -117,14 +118,17 @@ void InBands(int rows, const std::function<void(int, int)>& work)
     helpersDone.acquire(helpers);
 }
 
-// Sharp pixels between whole factors in one pass at the final size: no
+// Sharp pixels in one pass at the final size, in blocks of factor: at that
+// whole factor each picture pixel is a block, between whole factors no
 // enlarged picture is made.
 QImage ScaleInBlocks(const QImage& picture, QSize size, int factor)
 {
     const QImage source = PaintReady(picture);
     const std::vector<Share> across = Shares(source.width(), size.width(), factor);
     const std::vector<Share> down = Shares(source.height(), size.height(), factor);
-    QImage scaled(size, source.format());
+    QImage scaled = NewLargeImage(size, source.format());
+    if (scaled.isNull())
+        return scaled;
     // The rows are written through one pointer taken here: the image is not
     // touched from the other threads.
     uchar* bits = scaled.bits();
@@ -144,8 +148,15 @@ QImage ScalePicture(const QImage& picture, QSize size, PictureFilter filter)
 
     const int width = picture.width();
     const int height = picture.height();
-    if (size.width() % width == 0 && size.height() % height == 0)
+    // A whole factor the same both ways: the blocks, as Qt's fast scaling
+    // makes them pixel for pixel, but in bands and copied rows, several
+    // times quicker on a large screen.
+    if (size.width() % width == 0 && size.height() % height == 0) {
+        const int factor = size.width() / width;
+        if (size.height() / height == factor)
+            return ScaleInBlocks(picture, size, factor);
         return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
     if (size.width() < width || size.height() < height)
         return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int factor = std::max((size.width() + width - 1) / width, (size.height() + height - 1) / height);

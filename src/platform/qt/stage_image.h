@@ -1,8 +1,7 @@
 #pragma once
 // The stage's image in the window: 1.9 MB at 1x, as large as the screen at a
-// full screen (33 MB at 4K). The stage's memory comes in huge pages where
-// the system offers them, so that a new stage does not pay for hundreds or
-// thousands of page faults before its first paint.
+// full screen (33 MB at 4K), in huge pages where the system offers them
+// (platform/large_image.h).
 
 #include <QImage>
 #include <QSize>
