@@ -1,9 +1,9 @@
 #pragma once
-// The duel screen: the arena, bars, counters, the button and the spell list.
+// The duel screen: the arena, bars, counters and the button; the spell list
+// below them is the spell grid's (duel/spell_grid.h).
 
 #include "core/canvas.h"
 #include "core/game_state.h"
-#include "core/game_key.h"
 #include "core/host.h"
 #include "core/screen_button.h"
 #include "duel/exchange_report.h"
@@ -27,16 +27,3 @@ int DuelScreenCursor(const TGameState& g, int x, int y);
 std::span<const TScreenButton> DuelScreenButtons();
 // What is under (x, y), for the window's tooltip; nothing over nothing to tell.
 std::optional<TStageTip> DuelScreenTip(const TGameState& g, const TextSource& texts, int x, int y);
-
-// The keyboard's focus frame over the spell cells of the current phase,
-// while the match is open. An arrow moves it to the next cell with a spell
-// in that direction; the first key (or TKeyCode::None) shows it on the first
-// spell. When the phase changes it goes to the spell last cast in the new
-// phase, or to its first spell. The frame is drawn over the window at once,
-// the old one wiped.
-void MoveDuelFocus(TGameState& g, Host& host, TKeyCode arrow);
-// The centre of the focused spell's cell, where Enter's click lands; none
-// while the frame is not shown.
-std::optional<TPoint> FocusedSpellPoint(const TGameState& g);
-// The catalogue index of the focused spell; none while the frame is not shown.
-std::optional<int> FocusedSpell(const TGameState& g);

@@ -2,7 +2,8 @@
 // The game's side of the main window: start-up, painting, the mouse, the
 // menu commands, closing, and the window's timers and sound notices. The Qt
 // window and the script mode call these handlers; they reach the world
-// outside only through the Host.
+// outside only through the Host. The autosave and Continue live in
+// main_form_autosave.cpp, the rest in main_form.cpp.
 
 #include "core/canvas.h"
 #include "core/game_key.h"

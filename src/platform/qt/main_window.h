@@ -3,7 +3,8 @@
 // scaled to it (painted on a persistent image at the screen's resolution),
 // and everything the game asks of the window (Host). The Host and the wiring
 // live in main_window.cpp; the stage's painting, its size and the view's
-// choices in window_view.cpp.
+// choices in window_view.cpp; the keys in window_keys.cpp; the career record
+// and the season's summary in window_career_record.cpp.
 
 #include "core/game_state.h"
 #include "core/host.h"
