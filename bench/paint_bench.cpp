@@ -235,7 +235,7 @@ struct BenchWindow {
         // The town's and the shop's sounds would paint now and then.
         Window->SetAmbientInterval(AmbientTimer::Town, 0);
         Window->SetAmbientInterval(AmbientTimer::Shop, 0);
-        WaitForPicturesScaledAhead();
+        WaitForWorkAhead();
     }
 
     // The player's way to the size: the View menu, until the window has it
@@ -268,12 +268,16 @@ struct BenchWindow {
     }
 
     // The window scales pictures ahead on the application's thread pool,
-    // starting from its event loop, and keeps them when it is next idle.
-    static void WaitForPicturesScaledAhead()
+    // starting from its event loop, and keeps them when it is next idle; and
+    // a moment after a paint at a new scale it draws that scale's glyphs
+    // ahead. A player who looks at a screen for a fraction of a second finds
+    // both done when going on: the moment is not waited for here.
+    void WaitForWorkAhead()
     {
         QCoreApplication::processEvents();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
+        Window->PrepareGlyphsDue();
     }
 
     bool AtSize(SizeId size) const
@@ -388,7 +392,7 @@ void FirstPaintAfterZoom(benchmark::State& state, const SizeCase& size, const TG
         if (bench->Error.empty()) {
             bench->ShowScreen();
             bench->PaintAndShow();
-            BenchWindow::WaitForPicturesScaledAhead();
+            bench->WaitForWorkAhead();
         }
         if (!bench->Error.empty()) {
             state.SkipWithError(bench->Error.c_str());
@@ -403,7 +407,7 @@ void FirstPaintAfterZoom(benchmark::State& state, const SizeCase& size, const TG
         }
         bench->Report(state);
         // What the new size set going is not left to the next window.
-        BenchWindow::WaitForPicturesScaledAhead();
+        bench->WaitForWorkAhead();
         bench.reset();
         state.ResumeTiming();
     }
@@ -550,7 +554,7 @@ int PrintPeakMemory(const States& states)
         bench.PaintAndShow();
         if (screen.EffectFrame)
             bench.EffectFrame();
-        BenchWindow::WaitForPicturesScaledAhead();
+        bench.WaitForWorkAhead();
         if (screen.Name == std::string("title"))
             std::printf("started-peak-memory-mb %.1f\n", PeakMemoryMb());
     }

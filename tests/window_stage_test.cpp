@@ -2,6 +2,7 @@
 // how it is drawn at device resolution, and how it is drawn again at a new
 // scale with what was drawn between two paints.
 
+#include "core/drawing_kit.h"
 #include "platform/image_canvas.h"
 #include "platform/qt/stage_recording.h"
 #include "platform/scaled_pictures.h"
@@ -305,9 +306,9 @@ TEST(StageRecording, TheGamesScreensDrawnAgainAtANewScale)
     }
 }
 
-// The pictures and texts are prepared once per scale: a screen drawn with
-// nothing prepared, drawn again with everything ready, and drawn after the
-// stage was shown at another scale and back, is the same to the pixel.
+// The pictures, texts and glyphs are prepared once per scale: a screen drawn
+// with nothing prepared, drawn again with everything ready, and drawn after
+// the stage was shown at another scale and back, is the same to the pixel.
 TEST(StageCanvas, PreparedPicturesAndTextsChangeNoPixel)
 {
     CareerHost host;
@@ -324,8 +325,10 @@ TEST(StageCanvas, PreparedPicturesAndTextsChangeNoPixel)
                 MainForm::PaintState(*g, cold.Canvas);
                 MainForm::PaintState(*g, warm.Canvas);
                 ASSERT_EQ(warm.Image, cold.Image) << "screen " << screen << " at " << scale << ", round " << round;
-                // The next screens' pictures scaled ahead, as the window has them.
+                // The next screens' pictures scaled ahead and the glyphs of
+                // every text drawn ahead, as the window has them.
                 warm.Canvas.PrepareAhead(PicturesAround(screen));
+                warm.Canvas.PrepareGlyphs(kFontHeights);
                 QCoreApplication::processEvents();
                 QThreadPool::globalInstance()->waitForDone();
                 QCoreApplication::processEvents();

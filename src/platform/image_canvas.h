@@ -48,6 +48,13 @@ public:
     // asked for once.
     void PrepareAhead(std::span<const TPictureId> ids);
     double Scale() const { return scale_; }
+    // Draws every glyph of the game's texts once at the canvas's scale, at
+    // each of the cell heights, so that Qt keeps them in its glyph cache: a
+    // glyph at a size new to the font is rendered from its outline through
+    // the font's hinting, the largest cost of a screen's first paint. Once
+    // for each scale; GlyphsPrepared tells whether it is done.
+    void PrepareGlyphs(std::span<const int> cellHeights);
+    bool GlyphsPrepared() const { return glyphsPreparedAt_ == scale_; }
     // The picture's size on the stage; empty when it is missing. And whether
     // it covers its whole rectangle (no transparent pixels).
     QSize PictureSize(int id);
@@ -160,6 +167,8 @@ private:
     QHash<int, QImage> pictures_;
     QHash<WidthKey, int> widths_;
     double scale_ = 1.0;
+    // The scale whose glyphs PrepareGlyphs drew; none yet.
+    double glyphsPreparedAt_ = 0.0;
     ScaledPictures scaled_;
     // The pictures last asked to be scaled ahead at this scale.
     std::vector<TPictureId> preparedAhead_;

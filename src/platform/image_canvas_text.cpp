@@ -8,6 +8,7 @@
 #include "platform/stage_geometry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,52 @@ QImage InkOfCover(const QImage& cover, const QColor& colour)
     return ink;
 }
 
+// The characters of the game's texts in the languages it speaks (the face's
+// own, Latin-1), and the rest of printable ASCII for the players' names: a
+// line of each at a time.
+const QStringList& CharactersOfTheTexts()
+{
+    static const QStringList lines = {
+        QStringLiteral(" !\"#$%&'()*+,-./0123456789:;<=>?@"),
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"),
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz{|}~"),
+        QString::fromUtf8("¡ª«°º»¿ÀÁÄÇÉÍÑÓÖÚÜ"),
+        QString::fromUtf8("ßàáâäçèéêëíîïñóôöùúûü"),
+    };
+    return lines;
+}
+
 }  // namespace
+
+void ImageCanvas::PrepareGlyphs(std::span<const int> cellHeights)
+{
+    if (GlyphsPrepared())
+        return;
+    glyphsPreparedAt_ = scale_;
+    FontRuler* ruler = Ruler();
+    if (!ruler)
+        return;
+    // Drawn as the stage draws them: the face's glyph runs, white on an
+    // opaque image (Qt keeps the glyphs of one face, format and transform
+    // in one cache, wherever they are drawn).
+    QImage scratch;
+    for (const int cellHeight : cellHeights) {
+        // Larger glyphs are drawn from their outlines every time: no cache.
+        if (PixelSizeOnDevice(ruler->PixelSize(cellHeight), scale_) >= kLargestDeviceGlyph)
+            continue;
+        for (const QString& characters : CharactersOfTheTexts()) {
+            const std::optional<FontRuler::Line> line = ruler->DeviceGlyphsAtFullSize(cellHeight, scale_, characters);
+            if (!line)
+                continue;
+            const QSize size(line->Width + 1, 2 * StageToDevice(cellHeight, scale_));
+            if (scratch.width() < size.width() || scratch.height() < size.height())
+                scratch = QImage(size.expandedTo(scratch.size()), QImage::Format_RGB32);
+            QPainter painter(&scratch);
+            painter.setPen(Qt::white);
+            painter.drawGlyphRun(QPointF(0, line->Ascent), line->Glyphs);
+        }
+    }
+}
 
 QFont ImageCanvas::GameFont(int cellHeight, FontRuler* ruler)
 {

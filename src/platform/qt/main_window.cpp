@@ -1,5 +1,6 @@
 #include "platform/qt/main_window.h"
 
+#include "core/drawing_kit.h"
 #include "platform/career_history_json.h"
 #include "platform/data_paths.h"
 #include "platform/png_resource.h"
@@ -50,6 +51,9 @@ constexpr int kFirstShowWaitMs = 500;
 // How long the window manager's answers to a new size or state may take.
 constexpr int kSettleMs = 1000;
 
+// How long after a paint at a new scale its glyphs are drawn ahead.
+constexpr int kGlyphsAheadDelayMs = 100;
+
 // The savegames first; "All Files" means every file, with or without a dot.
 QStringList SavegameFilters()
 {
@@ -87,6 +91,11 @@ MainWindow::MainWindow(std::uint32_t seed, const QString& language)
     recordPanel_ = std::make_unique<RecordPanel>(*this);
     BuildMenu();
 
+    // A moment after a paint, when the player looks at the screen rather
+    // than while the window still takes its new size.
+    glyphsAhead_.setSingleShot(true);
+    glyphsAhead_.setInterval(kGlyphsAheadDelayMs);
+    connect(&glyphsAhead_, &QTimer::timeout, this, [this] { canvas_.PrepareGlyphs(kFontHeights); });
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] {
@@ -342,10 +351,11 @@ void MainWindow::AfterFirstShow()
         return;
     firstShown_ = true;
     // What the first screen does not need waits until it shows: the sounds
-    // asked for meanwhile and the sound output, and the icon (a picture to
-    // read and hand to the desktop).
+    // asked for meanwhile and the sound output, the icon (a picture to read
+    // and hand to the desktop) and the glyphs of the screens to come.
     audio_.FirstScreenShown();
     setWindowIcon(QIcon(QPixmap::fromImage(ReadPngResource(QStringLiteral(":/icon/zandrel.png")))));
+    PrepareGlyphsSoon();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -82,6 +82,10 @@ public:
     // last asked for (what the game area shows next is then the game's).
     MainForm& Form() { return form_; }
     bool ScreenPainted() const { return !repaintPending_; }
+    // For the paint benchmark: the glyphs of the stage's scale drawn now
+    // if they were to be drawn a moment after the last paint, as for a
+    // player who has looked at the screen for that moment.
+    void PrepareGlyphsDue();
 
 protected:
     std::string Translate(Translatable text, int n) const override { return TranslatedText(text, n); }
@@ -109,6 +113,9 @@ private:
     // Has the pictures of the screen shown and of those next to it scaled
     // ahead for the stage's scale.
     void PreparePicturesAround();
+    // Has the glyphs of the game's texts drawn once at the stage's scale
+    // when the window is next idle, once the first screen has shown.
+    void PrepareGlyphsSoon();
     // Once, after the window's first screen has been shown.
     void AfterFirstShow();
     void ShowCursor();
@@ -191,6 +198,8 @@ private:
     // normal window is the player's, and the zoom becomes Fit.
     bool settling_ = true;
     QTimer settle_;
+    // Draws the glyphs of a new scale ahead a moment after its paint.
+    QTimer glyphsAhead_;
     // The game area the normal window last asked for.
     QSize askedArea_;
     // The normal window's place as restored, while it has not been shown normally.

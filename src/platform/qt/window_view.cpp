@@ -2,6 +2,7 @@
 // pictures' filter, full screen, the window's size that follows them, and
 // its place and language between runs.
 
+#include "core/drawing_kit.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/stage_image.h"
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QAction>
 
 namespace {
@@ -144,6 +146,23 @@ void MainWindow::EnsureStage()
 void MainWindow::PreparePicturesAround()
 {
     canvas_.PrepareAhead(PicturesAround(form_.State().CurrentScreen));
+    PrepareGlyphsSoon();
+}
+
+void MainWindow::PrepareGlyphsSoon()
+{
+    // Not before the first screen has shown: the start would wait for it.
+    if (!firstShown_ || canvas_.GlyphsPrepared() || glyphsAhead_.isActive())
+        return;
+    glyphsAhead_.start();
+}
+
+void MainWindow::PrepareGlyphsDue()
+{
+    if (!glyphsAhead_.isActive())
+        return;
+    glyphsAhead_.stop();
+    canvas_.PrepareGlyphs(kFontHeights);
 }
 
 bool MainWindow::Enlarged() const { return isFullScreen() || isMaximized(); }
