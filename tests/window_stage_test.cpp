@@ -2,7 +2,6 @@
 // how it is drawn at device resolution, and how it is drawn again at a new
 // scale with what was drawn between two paints.
 
-#include "core/drawing_kit.h"
 #include "platform/image_canvas.h"
 #include "platform/qt/stage_recording.h"
 #include "platform/scaled_pictures.h"
@@ -326,9 +325,12 @@ TEST(StageCanvas, PreparedPicturesAndTextsChangeNoPixel)
                 MainForm::PaintState(*g, warm.Canvas);
                 ASSERT_EQ(warm.Image, cold.Image) << "screen " << screen << " at " << scale << ", round " << round;
                 // The next screens' pictures scaled ahead and the glyphs of
-                // every text drawn ahead, as the window has them.
+                // every text drawn ahead at this scale and at others the
+                // window may take, as the window has them.
                 warm.Canvas.PrepareAhead(PicturesAround(screen));
-                warm.Canvas.PrepareGlyphs(kFontHeights);
+                for (const double ahead : {scale, 2.0, 1.5})
+                    for (const int height : {24, 16, 14, 22})
+                        warm.Canvas.PrepareGlyphs(ahead, height);
                 QCoreApplication::processEvents();
                 QThreadPool::globalInstance()->waitForDone();
                 QCoreApplication::processEvents();

@@ -98,11 +98,11 @@ std::optional<FontRuler::Line> FontRuler::DeviceGlyphs(int cellHeight, double sc
     return line;
 }
 
-std::optional<FontRuler::Line> FontRuler::DeviceGlyphsAtFullSize(int cellHeight, double scale, const QString& text)
+std::optional<FontRuler::Line> FontRuler::GlyphsAtSize(int pixelSize, const QString& text)
 {
     if (!matchesFont_)
         return std::nullopt;
-    return LineOn(FaceAt(PixelSizeOnDevice(PixelSize(cellHeight), scale)), text);
+    return LineOn(FaceAt(pixelSize), text);
 }
 
 std::optional<FontRuler::Line> FontRuler::LineOn(const QRawFont& face, const QString& text)

@@ -55,10 +55,8 @@ public:
     // the device's size at the stage size's advances, scaled: letters that
     // touch ("MP") and gaps inside words.
     std::optional<Line> DeviceGlyphs(int cellHeight, double scale, const QString& text);
-    // The text's line at the font's own size on the device for the cell
-    // height (PixelSizeOnDevice), not fitted to any room: the size nearly
-    // every line of that height is drawn at.
-    std::optional<Line> DeviceGlyphsAtFullSize(int cellHeight, double scale, const QString& text);
+    // The text's line at a pixel size, not fitted to any room.
+    std::optional<Line> GlyphsAtSize(int pixelSize, const QString& text);
 
 private:
     // The font's face at a pixel size, for widths and glyphs, kept with the

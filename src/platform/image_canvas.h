@@ -27,6 +27,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ImageCanvas : public Canvas {
@@ -48,13 +49,17 @@ public:
     // asked for once.
     void PrepareAhead(std::span<const TPictureId> ids);
     double Scale() const { return scale_; }
-    // Draws every glyph of the game's texts once at the canvas's scale, at
-    // each of the cell heights, so that Qt keeps them in its glyph cache: a
-    // glyph at a size new to the font is rendered from its outline through
-    // the font's hinting, the largest cost of a screen's first paint. Once
-    // for each scale; GlyphsPrepared tells whether it is done.
-    void PrepareGlyphs(std::span<const int> cellHeights);
-    bool GlyphsPrepared() const { return glyphsPreparedAt_ == scale_; }
+    // Draws every glyph of the game's texts once at scale (the canvas's own
+    // or one the window may take next) for the cell height, so that Qt keeps
+    // them in its glyph cache: a glyph at a size new to the font is rendered
+    // from its outline through the font's hinting, the largest cost of a
+    // screen's first paint. Once for each scale and height; GlyphsPrepared
+    // tells whether it is done.
+    void PrepareGlyphs(double scale, int cellHeight);
+    bool GlyphsPrepared(double scale, int cellHeight) const;
+    // The cell heights text was drawn at so far (labels shrunk to fit
+    // among them), in the order first drawn.
+    const std::vector<int>& CellHeightsDrawn() const { return heightsDrawn_; }
     // The picture's size on the stage; empty when it is missing. And whether
     // it covers its whole rectangle (no transparent pixels).
     QSize PictureSize(int id);
@@ -167,8 +172,10 @@ private:
     QHash<int, QImage> pictures_;
     QHash<WidthKey, int> widths_;
     double scale_ = 1.0;
-    // The scale whose glyphs PrepareGlyphs drew; none yet.
-    double glyphsPreparedAt_ = 0.0;
+    // The scales and cell heights whose glyphs PrepareGlyphs drew (their
+    // glyphs stay in the font's cache; the list is forgotten when long).
+    std::vector<std::pair<double, int>> glyphsPrepared_;
+    std::vector<int> heightsDrawn_;
     ScaledPictures scaled_;
     // The pictures last asked to be scaled ahead at this scale.
     std::vector<TPictureId> preparedAhead_;

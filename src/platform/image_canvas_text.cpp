@@ -79,6 +79,14 @@ QImage InkOfCover(const QImage& cover, const QColor& colour)
     return ink;
 }
 
+// The scales and heights whose glyphs were drawn ahead, remembered: more
+// than a window that is resized by hand passes through in a while.
+constexpr std::size_t kMostGlyphsPrepared = 64;
+
+// A line too wide for its room at the font's size on the device takes the
+// next smaller size: one or two in the game's texts.
+constexpr int kSmallerSizesAhead = 2;
+
 // The characters of the game's texts in the languages it speaks (the face's
 // own, Latin-1), and the rest of printable ASCII for the players' names: a
 // line of each at a time.
@@ -96,34 +104,44 @@ const QStringList& CharactersOfTheTexts()
 
 }  // namespace
 
-void ImageCanvas::PrepareGlyphs(std::span<const int> cellHeights)
+bool ImageCanvas::GlyphsPrepared(double scale, int cellHeight) const
 {
-    if (GlyphsPrepared())
+    return std::find(glyphsPrepared_.begin(), glyphsPrepared_.end(), std::pair(scale, cellHeight)) !=
+           glyphsPrepared_.end();
+}
+
+void ImageCanvas::PrepareGlyphs(double scale, int cellHeight)
+{
+    if (GlyphsPrepared(scale, cellHeight))
         return;
-    glyphsPreparedAt_ = scale_;
+    if (glyphsPrepared_.size() >= kMostGlyphsPrepared)
+        glyphsPrepared_.clear();
+    glyphsPrepared_.emplace_back(scale, cellHeight);
     FontRuler* ruler = Ruler();
     if (!ruler)
         return;
+    const int fullSize = PixelSizeOnDevice(ruler->PixelSize(cellHeight), scale);
+    // Larger glyphs are drawn from their outlines every time: no cache.
+    if (fullSize >= kLargestDeviceGlyph)
+        return;
     // Drawn as the stage draws them: the face's glyph runs, white on an
     // opaque image (Qt keeps the glyphs of one face, format and transform
-    // in one cache, wherever they are drawn).
+    // in one cache, wherever they are drawn). At the font's size on the
+    // device and the sizes just below, which a line too wide for its room
+    // takes.
     QImage scratch;
-    for (const int cellHeight : cellHeights) {
-        // Larger glyphs are drawn from their outlines every time: no cache.
-        if (PixelSizeOnDevice(ruler->PixelSize(cellHeight), scale_) >= kLargestDeviceGlyph)
-            continue;
+    const int height = 2 * StageToDevice(cellHeight, scale);
+    for (int size = fullSize; size > std::max(0, fullSize - kSmallerSizesAhead - 1); --size)
         for (const QString& characters : CharactersOfTheTexts()) {
-            const std::optional<FontRuler::Line> line = ruler->DeviceGlyphsAtFullSize(cellHeight, scale_, characters);
+            const std::optional<FontRuler::Line> line = ruler->GlyphsAtSize(size, characters);
             if (!line)
                 continue;
-            const QSize size(line->Width + 1, 2 * StageToDevice(cellHeight, scale_));
-            if (scratch.width() < size.width() || scratch.height() < size.height())
-                scratch = QImage(size.expandedTo(scratch.size()), QImage::Format_RGB32);
+            if (scratch.width() < line->Width + 1 || scratch.height() < height)
+                scratch = QImage(QSize(line->Width + 1, height).expandedTo(scratch.size()), QImage::Format_RGB32);
             QPainter painter(&scratch);
             painter.setPen(Qt::white);
             painter.drawGlyphRun(QPointF(0, line->Ascent), line->Glyphs);
         }
-    }
 }
 
 QFont ImageCanvas::GameFont(int cellHeight, FontRuler* ruler)
@@ -251,6 +269,8 @@ void ImageCanvas::DrawGlyphs(QPainter& painter, QPoint corner, const DeviceLine&
 
 void ImageCanvas::TextOut(int x, int y, std::string_view text)
 {
+    if (std::find(heightsDrawn_.begin(), heightsDrawn_.end(), cellHeight_) == heightsDrawn_.end())
+        heightsDrawn_.push_back(cellHeight_);
     const QString s = ToQString(text);
     const QRect cell = ToDevice(x, y, x + TextWidth(text), y + cellHeight_);
     const TextKey key{s, cellHeight_, fontColour_.rgb()};

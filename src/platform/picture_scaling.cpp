@@ -90,6 +90,25 @@ void ScaleRows(const QImage& source, const std::vector<Share>& across, const std
     }
 }
 
+// The rows from..to of the picture at a whole factor: each picture pixel a
+// block of factor x factor device pixels, each device row after a block's
+// first a copy of the one above.
+void EnlargeRows(const QImage& source, int factor, uchar* scaled, qsizetype stride, int from, int to)
+{
+    const int width = source.width();
+    const std::size_t lineBytes = std::size_t(width) * factor * sizeof(std::uint32_t);
+    for (int y = from; y < to; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(scaled + y * stride);
+        if (y % factor != 0 && y > from) {
+            std::memcpy(line, scaled + (y - 1) * stride, lineBytes);
+            continue;
+        }
+        const auto* picture = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y / factor));
+        for (int x = 0; x < width; ++x)
+            std::fill_n(line + x * factor, factor, picture[x]);
+    }
+}
+
 // Rows per band of a picture scaled on several threads: a 4K screen's
 // largest picture makes some sixteen.
 constexpr int kRowsPerBand = 128;
@@ -124,8 +143,6 @@ void InBands(int rows, const std::function<void(int, int)>& work)
 QImage ScaleInBlocks(const QImage& picture, QSize size, int factor)
 {
     const QImage source = PaintReady(picture);
-    const std::vector<Share> across = Shares(source.width(), size.width(), factor);
-    const std::vector<Share> down = Shares(source.height(), size.height(), factor);
     QImage scaled = NewLargeImage(size, source.format());
     if (scaled.isNull())
         return scaled;
@@ -133,6 +150,12 @@ QImage ScaleInBlocks(const QImage& picture, QSize size, int factor)
     // touched from the other threads.
     uchar* bits = scaled.bits();
     const qsizetype stride = scaled.bytesPerLine();
+    if (size == source.size() * factor) {
+        InBands(size.height(), [&](int from, int to) { EnlargeRows(source, factor, bits, stride, from, to); });
+        return scaled;
+    }
+    const std::vector<Share> across = Shares(source.width(), size.width(), factor);
+    const std::vector<Share> down = Shares(source.height(), size.height(), factor);
     InBands(size.height(), [&](int from, int to) { ScaleRows(source, across, down, bits, stride, from, to); });
     return scaled;
 }

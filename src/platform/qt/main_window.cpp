@@ -51,7 +51,8 @@ constexpr int kFirstShowWaitMs = 500;
 // How long the window manager's answers to a new size or state may take.
 constexpr int kSettleMs = 1000;
 
-// How long after a paint at a new scale its glyphs are drawn ahead.
+// How long after a paint at a new scale its glyphs are drawn ahead, and
+// between those of each scale the window may take next.
 constexpr int kGlyphsAheadDelayMs = 100;
 
 // The savegames first; "All Files" means every file, with or without a dot.
@@ -95,7 +96,7 @@ MainWindow::MainWindow(std::uint32_t seed, const QString& language)
     // than while the window still takes its new size.
     glyphsAhead_.setSingleShot(true);
     glyphsAhead_.setInterval(kGlyphsAheadDelayMs);
-    connect(&glyphsAhead_, &QTimer::timeout, this, [this] { canvas_.PrepareGlyphs(kFontHeights); });
+    connect(&glyphsAhead_, &QTimer::timeout, this, [this] { PrepareNextGlyphs(); });
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] {

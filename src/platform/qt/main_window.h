@@ -28,6 +28,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class CareerRecordView;
 class GameView;
@@ -82,9 +85,9 @@ public:
     // last asked for (what the game area shows next is then the game's).
     MainForm& Form() { return form_; }
     bool ScreenPainted() const { return !repaintPending_; }
-    // For the paint benchmark: the glyphs of the stage's scale drawn now
-    // if they were to be drawn a moment after the last paint, as for a
-    // player who has looked at the screen for that moment.
+    // For the paint benchmark: the glyphs of the scales ahead drawn now if
+    // they were to be drawn in the moments after the last paint, as for a
+    // player who has looked at the screen for those moments.
     void PrepareGlyphsDue();
 
 protected:
@@ -113,9 +116,15 @@ private:
     // Has the pictures of the screen shown and of those next to it scaled
     // ahead for the stage's scale.
     void PreparePicturesAround();
-    // Has the glyphs of the game's texts drawn once at the stage's scale
-    // when the window is next idle, once the first screen has shown.
+    // Has the glyphs of the game's texts drawn once at the stage's scale and
+    // at those the View menu leads to, a moment after a paint, a scale and
+    // a font height at a time, once the first screen has shown.
     void PrepareGlyphsSoon();
+    void PrepareNextGlyphs();
+    // The scales the stage may take next, the one shown first; and the
+    // next scale and font height whose glyphs are not drawn ahead yet.
+    std::vector<double> ScalesAhead() const;
+    std::optional<std::pair<double, int>> NextGlyphsToPrepare() const;
     // Once, after the window's first screen has been shown.
     void AfterFirstShow();
     void ShowCursor();

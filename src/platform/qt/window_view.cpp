@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QAction>
 
+#include <algorithm>
+
 namespace {
 
 // Room for the window manager's frame around a window not shown yet (its
@@ -149,12 +151,52 @@ void MainWindow::PreparePicturesAround()
     PrepareGlyphsSoon();
 }
 
+std::vector<double> MainWindow::ScalesAhead() const
+{
+    // The scale shown, then those the View menu leads to: each whole zoom
+    // that fits, and a full screen (the screen less what lies around the
+    // game area now, as it will be near enough to give the same font sizes).
+    const double ratio = devicePixelRatioF();
+    std::vector<double> scales{view_->Placement().Scale};
+    for (const auto& z : kZoomItems)
+        if (const int factor = ZoomFactor(z.Zoom); factor != 0 && ZoomFits(z.Zoom))
+            scales.push_back(factor * ratio);
+    if (const QScreen* shown = screen()) {
+        const QSize around = Enlarged() ? QSize(0, 0) : size() - view_->size();
+        scales.push_back(PlaceStage((shown->geometry().size() - around) * ratio, ratio, enlargedZoom_).Scale);
+    }
+    return scales;
+}
+
+std::optional<std::pair<double, int>> MainWindow::NextGlyphsToPrepare() const
+{
+    // The scale shown first, and at each the game's font heights first,
+    // then the heights labels were shrunk to.
+    for (const double scale : ScalesAhead()) {
+        for (const int height : kFontHeights)
+            if (!canvas_.GlyphsPrepared(scale, height))
+                return std::pair(scale, height);
+        for (const int height : canvas_.CellHeightsDrawn())
+            if (!canvas_.GlyphsPrepared(scale, height))
+                return std::pair(scale, height);
+    }
+    return std::nullopt;
+}
+
 void MainWindow::PrepareGlyphsSoon()
 {
     // Not before the first screen has shown: the start would wait for it.
-    if (!firstShown_ || canvas_.GlyphsPrepared() || glyphsAhead_.isActive())
-        return;
-    glyphsAhead_.start();
+    if (firstShown_ && !glyphsAhead_.isActive() && NextGlyphsToPrepare())
+        glyphsAhead_.start();
+}
+
+void MainWindow::PrepareNextGlyphs()
+{
+    // One scale and height at a time (a few milliseconds): the window stays
+    // ready for the player's next click.
+    if (const auto next = NextGlyphsToPrepare())
+        canvas_.PrepareGlyphs(next->first, next->second);
+    PrepareGlyphsSoon();
 }
 
 void MainWindow::PrepareGlyphsDue()
@@ -162,7 +204,8 @@ void MainWindow::PrepareGlyphsDue()
     if (!glyphsAhead_.isActive())
         return;
     glyphsAhead_.stop();
-    canvas_.PrepareGlyphs(kFontHeights);
+    while (const auto next = NextGlyphsToPrepare())
+        canvas_.PrepareGlyphs(next->first, next->second);
 }
 
 bool MainWindow::Enlarged() const { return isFullScreen() || isMaximized(); }
