@@ -12,13 +12,16 @@
 //                              the player comes from, made blank (with the
 //                              screen's game), then the screen painted and
 //                              shown; the pictures the window scaled ahead
-//                              there are ready (that is waited for, not
-//                              measured), as when the player comes to it
+//                              there and the glyphs it drew ahead are ready
+//                              (that is waited for, not measured), as when
+//                              the player comes to it
 //   BM_FirstPaintAfterZoom/SCREEN/SIZE
 //                              a window showing the screen at another size
 //                              (2x, or 1x for 2x) taken to the size with the
 //                              View menu, until the screen shows at it: the
-//                              screen shown makes its own pictures at once
+//                              glyphs drawn ahead there for the zooms the
+//                              menu leads to are ready, the screen shown
+//                              makes its own pictures at once
 //   BM_Repaint/SCREEN/SIZE     the screen painted and shown again, whole
 //                              (over the stage made blank, not measured: the
 //                              window paints only where the stage changes)

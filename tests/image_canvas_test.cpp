@@ -1,6 +1,7 @@
 // The canvas on QImage: each of the kit's font heights fills a text cell of
 // that height, opaque text paints exactly its cell, and text drawn from its
-// glyphs prepared once is the text QPainter draws.
+// glyphs prepared once is the text QPainter draws; glyphs drawn ahead stay
+// drawn.
 
 #include "platform/image_canvas.h"
 #include "support/gui_application.h"
@@ -239,6 +240,24 @@ TEST(ImageCanvas, ReportsTheDevicePixelsItTouched)
         EXPECT_EQ(batch, QRegion(0, 0, 50, 50));
         EXPECT_EQ(image.pixel(60, 60), unclipped.pixel(60, 60));
     }
+}
+
+// The window draws glyphs ahead, one scale and height at a time, until every
+// scale and height it may need is done: were some forgotten when many are
+// done, it would start over again and again and never be idle.
+TEST(ImageCanvas, GlyphsDrawnAheadStayDrawnForEveryScaleAndHeight)
+{
+    EnsureGuiApplication();
+    QImage image(800, 600, QImage::Format_RGB32);
+    ImageCanvas canvas(image);
+    const double scales[] = {1.0, 1.25, 1.5, 1.7583333, 2.0, 2.5, 3.0, 3.5366667};
+    for (const double scale : scales)
+        for (int height = 10; height <= 24; ++height)
+            canvas.PrepareGlyphs(scale, height);
+    for (const double scale : scales)
+        for (int height = 10; height <= 24; ++height)
+            EXPECT_TRUE(canvas.GlyphsPrepared(scale, height)) << scale << " " << height;
+    EXPECT_FALSE(canvas.GlyphsPrepared(4.0, 24));
 }
 
 }  // namespace

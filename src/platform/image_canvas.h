@@ -172,9 +172,11 @@ private:
     QHash<int, QImage> pictures_;
     QHash<WidthKey, int> widths_;
     double scale_ = 1.0;
-    // The scales and cell heights whose glyphs PrepareGlyphs drew (their
-    // glyphs stay in the font's cache; the list is forgotten when long).
-    std::vector<std::pair<double, int>> glyphsPrepared_;
+    // The scales and cell heights whose glyphs PrepareGlyphs drew: their
+    // glyphs stay in the font's cache, so the list is never forgotten (the
+    // window asks for every scale and height it may need until each is
+    // here; forgetting some could start it over and over).
+    QSet<std::pair<double, int>> glyphsPrepared_;
     std::vector<int> heightsDrawn_;
     ScaledPictures scaled_;
     // The pictures last asked to be scaled ahead at this scale.

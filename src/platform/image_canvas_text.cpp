@@ -79,10 +79,6 @@ QImage InkOfCover(const QImage& cover, const QColor& colour)
     return ink;
 }
 
-// The scales and heights whose glyphs were drawn ahead, remembered: more
-// than a window that is resized by hand passes through in a while.
-constexpr std::size_t kMostGlyphsPrepared = 64;
-
 // A line too wide for its room at the font's size on the device takes the
 // next smaller size: one or two in the game's texts.
 constexpr int kSmallerSizesAhead = 2;
@@ -106,17 +102,14 @@ const QStringList& CharactersOfTheTexts()
 
 bool ImageCanvas::GlyphsPrepared(double scale, int cellHeight) const
 {
-    return std::find(glyphsPrepared_.begin(), glyphsPrepared_.end(), std::pair(scale, cellHeight)) !=
-           glyphsPrepared_.end();
+    return glyphsPrepared_.contains(std::pair(scale, cellHeight));
 }
 
 void ImageCanvas::PrepareGlyphs(double scale, int cellHeight)
 {
     if (GlyphsPrepared(scale, cellHeight))
         return;
-    if (glyphsPrepared_.size() >= kMostGlyphsPrepared)
-        glyphsPrepared_.clear();
-    glyphsPrepared_.emplace_back(scale, cellHeight);
+    glyphsPrepared_.insert(std::pair(scale, cellHeight));
     FontRuler* ruler = Ruler();
     if (!ruler)
         return;
