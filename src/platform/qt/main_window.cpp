@@ -1,6 +1,5 @@
 #include "platform/qt/main_window.h"
 
-#include "core/drawing_kit.h"
 #include "platform/career_history_json.h"
 #include "platform/data_paths.h"
 #include "platform/png_resource.h"

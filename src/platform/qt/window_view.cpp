@@ -2,7 +2,6 @@
 // pictures' filter, full screen, the window's size that follows them, and
 // its place and language between runs.
 
-#include "core/drawing_kit.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/stage_image.h"
@@ -18,8 +17,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QAction>
-
-#include <algorithm>
 
 namespace {
 
@@ -166,46 +163,6 @@ std::vector<double> MainWindow::ScalesAhead() const
         scales.push_back(PlaceStage((shown->geometry().size() - around) * ratio, ratio, enlargedZoom_).Scale);
     }
     return scales;
-}
-
-std::optional<std::pair<double, int>> MainWindow::NextGlyphsToPrepare() const
-{
-    // The scale shown first, and at each the game's font heights first,
-    // then the heights labels were shrunk to.
-    for (const double scale : ScalesAhead()) {
-        for (const int height : kFontHeights)
-            if (!canvas_.GlyphsPrepared(scale, height))
-                return std::pair(scale, height);
-        for (const int height : canvas_.CellHeightsDrawn())
-            if (!canvas_.GlyphsPrepared(scale, height))
-                return std::pair(scale, height);
-    }
-    return std::nullopt;
-}
-
-void MainWindow::PrepareGlyphsSoon()
-{
-    // Not before the first screen has shown: the start would wait for it.
-    if (firstShown_ && !glyphsAhead_.isActive() && NextGlyphsToPrepare())
-        glyphsAhead_.start();
-}
-
-void MainWindow::PrepareNextGlyphs()
-{
-    // One scale and height at a time (a few milliseconds): the window stays
-    // ready for the player's next click.
-    if (const auto next = NextGlyphsToPrepare())
-        canvas_.PrepareGlyphs(next->first, next->second);
-    PrepareGlyphsSoon();
-}
-
-void MainWindow::PrepareGlyphsDue()
-{
-    if (!glyphsAhead_.isActive())
-        return;
-    glyphsAhead_.stop();
-    while (const auto next = NextGlyphsToPrepare())
-        canvas_.PrepareGlyphs(next->first, next->second);
 }
 
 bool MainWindow::Enlarged() const { return isFullScreen() || isMaximized(); }
