@@ -6,6 +6,7 @@
 #include "platform/translated_text.h"
 #include "shell/menu_table.h"
 #include "platform/translations.h"
+#include "support/widget_application.h"
 
 #include <QAction>
 #include <QAbstractButton>
@@ -105,19 +106,10 @@ TEST(Translations, TheHelpPageInTheLanguageOrEnglish)
         EXPECT_EQ(HelpPagePath(c.Book, QLatin1String(c.Language), data.path()), c.Path) << c.Language;
 }
 
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "platform_translations_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // Each test starts without a translation.
 void RemoveTranslations()
 {
-    for (QTranslator* translator : Application().findChildren<QTranslator*>())
+    for (QTranslator* translator : WidgetApplication().findChildren<QTranslator*>())
         delete translator;
 }
 
@@ -127,12 +119,12 @@ TEST(Translations, EnglishOrAMissingTranslationLeavesEveryTextEnglish)
 {
     RemoveTranslations();
     const QTemporaryDir empty;
-    EXPECT_TRUE(InstallTranslations(Application(), "en", empty.path()));
-    EXPECT_FALSE(InstallTranslations(Application(), "xx", empty.path()));
-    EXPECT_FALSE(InstallTranslations(Application(), "de", empty.path())) << "no zandrel_de.qm there";
+    EXPECT_TRUE(InstallTranslations(WidgetApplication(), "en", empty.path()));
+    EXPECT_FALSE(InstallTranslations(WidgetApplication(), "xx", empty.path()));
+    EXPECT_FALSE(InstallTranslations(WidgetApplication(), "de", empty.path())) << "no zandrel_de.qm there";
     // Not Qt's buttons alone in German in an English game.
     EXPECT_EQ(QtCancel(), QStringLiteral("Cancel"));
-    EXPECT_TRUE(Application().findChildren<QTranslator*>().isEmpty());
+    EXPECT_TRUE(WidgetApplication().findChildren<QTranslator*>().isEmpty());
 }
 
 // The letter after the one "&" of a label ("&&" is an ampersand shown), lower
@@ -161,11 +153,12 @@ TEST(Translations, EveryMenuByALetterOfItsOwnInEveryLanguage)
 {
     for (const Language& language : Languages()) {
         RemoveTranslations();
-        ASSERT_TRUE(InstallTranslations(Application(), language.Code)) << language.Code << " in "
-                                                                       << TranslationsDirectory().toStdString();
+        ASSERT_TRUE(InstallTranslations(WidgetApplication(), language.Code))
+            << language.Code << " in " << TranslationsDirectory().toStdString();
         // Qt's own, for the standard dialogs' buttons.
-        if (language.Code != kSourceLanguage)
+        if (language.Code != kSourceLanguage) {
             EXPECT_NE(QtCancel(), QStringLiteral("Cancel")) << language.Code;
+        }
         const auto label = [](Translatable text) { return QString::fromStdString(TranslatedText(text)); };
         const auto letterOf = [&](Translatable text) {
             const std::optional<QChar> letter = Mnemonic(label(text));
@@ -203,7 +196,7 @@ TEST(Translations, TheDialogsTextsFitInEveryLanguage)
 {
     for (const Language& language : Languages()) {
         RemoveTranslations();
-        ASSERT_TRUE(InstallTranslations(Application(), language.Code));
+        ASSERT_TRUE(InstallTranslations(WidgetApplication(), language.Code));
         NewGameDialog newGame(nullptr);
         HighscoreDialog highscore(nullptr);
         InfoDialog info(nullptr);
@@ -238,7 +231,7 @@ TEST(Translations, TheDialogsTextsFitInEveryLanguage)
 // hands over the code.
 TEST(LanguageMenu, ListsTheLanguagesAndHandsOverTheChoice)
 {
-    Application();
+    WidgetApplication();
     for (const std::optional<std::string>& chosen : {std::optional<std::string>(), std::optional<std::string>("fr")}) {
         QMenu menu;
         std::vector<std::optional<std::string>> chosenNow;

@@ -3,6 +3,7 @@
 // edge; the rows of entries not yet taken stay empty.
 
 #include "platform/qt/dialogs.h"
+#include "support/widget_application.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,15 +16,6 @@
 #include <vector>
 
 namespace {
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "window_highscore_dialog_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // The dialog's boxes in reading order of the table: names, years, points,
 // each from the top.
@@ -52,7 +44,7 @@ int LastInkColumn(QLineEdit* box)
 
 TEST(HighscoreDialog, TextsShowWholeOrCutWithAnEllipsisAndEmptyRowsStayEmpty)
 {
-    Application();
+    WidgetApplication();
     HighscoreDialog dialog(nullptr);
     const std::string longest(99, 'W');
     HighscoreTexts texts = {

@@ -171,17 +171,14 @@ QImage ScalePicture(const QImage& picture, QSize size, PictureFilter filter)
 
     const int width = picture.width();
     const int height = picture.height();
-    // A whole factor the same both ways: the blocks, as Qt's fast scaling
-    // makes them pixel for pixel, but in bands and copied rows, several
-    // times quicker on a large screen.
-    if (size.width() % width == 0 && size.height() % height == 0) {
-        const int factor = size.width() / width;
-        if (size.height() / height == factor)
-            return ScaleInBlocks(picture, size, factor);
+    // Whole factors that differ between the two ways: Qt's fast scaling's blocks.
+    if (size.width() % width == 0 && size.height() % height == 0 && size.width() / width != size.height() / height)
         return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
     if (size.width() < width || size.height() < height)
         return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // In blocks of the next whole factor; at a whole factor the same both
+    // ways, the blocks pixel for pixel as Qt's fast scaling makes them, but
+    // in bands and copied rows, several times quicker on a large screen.
     const int factor = std::max((size.width() + width - 1) / width, (size.height() + height - 1) / height);
     return ScaleInBlocks(picture, size, factor);
 }
